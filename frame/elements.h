@@ -1,0 +1,148 @@
+// Builders for the element records and click-map rectangles of a gauge, so that a gauge's
+// chain and click map read as tables. The frame links the chain when the module is loaded.
+#pragma once
+
+#include "records.h"
+
+namespace gauge {
+
+namespace detail {
+constexpr Element base(ElementKind kind, int32_t bitmap, int32_t x, int32_t y) {
+    Element e{};
+    e.kind = kind;
+    e.resource_id = bitmap;
+    e.position = {x, y};
+    e.image_flags = IMAGE_FLAGS_AT_LOAD;
+    return e;
+}
+}  // namespace detail
+
+// Source records that name a simulator token; the others are empty (token 0).
+struct Tokens {
+    int32_t first = 0, second = 0, third = 0;
+};
+
+constexpr Element static_image(int32_t bitmap, int32_t x = 0, int32_t y = 0) {
+    return detail::base(ElementKind::StaticImage, bitmap, x, y);
+}
+
+template <int N>
+constexpr Element needle(int32_t bitmap, int32_t x, int32_t y, int32_t pivot_x, int32_t pivot_y,
+                         const NeedleCalibration (&calibration)[N], ElementCallback callback, Tokens tokens = {}) {
+    static_assert(N >= 2 && N <= 13, "a needle has 2 to 13 calibration entries");
+    Element e = detail::base(ElementKind::Needle, bitmap, x, y);
+    e.rotation_offset = {pivot_x, pivot_y};
+    e.calibration = calibration;
+    e.calibration_count = N;
+    e.sources[0].token = tokens.first;
+    e.callbacks[0] = callback;
+    e.callback_count = 1;
+    return e;
+}
+
+struct Font {
+    const char* face;
+    int32_t weight;
+};
+constexpr Font ARIAL(int32_t weight) { return {"Arial", weight}; }
+constexpr Font QUARTZ(int32_t weight) { return {"Quartz", weight}; }
+constexpr Font COURIER_NEW(int32_t weight) { return {"Courier New", weight}; }
+
+constexpr Element string_element(int32_t x, int32_t y, int32_t width, int32_t height, Font font, uint32_t colour,
+                                 ElementCallback callback, Tokens tokens = {}, int32_t bitmap = -1) {
+    Element e = detail::base(ElementKind::String, bitmap, x, y);
+    e.box_width = width;
+    e.box_height = height;
+    e.font = font.face;
+    e.font_weight = font.weight;
+    e.text_colour = colour;
+    e.string_word1 = 1;
+    e.string_word2 = 0x4240;
+    e.sources[0].token = tokens.first;
+    e.callbacks[0] = callback;
+    e.callback_count = 1;
+    return e;
+}
+constexpr Element with_background(Element e, uint32_t colour) {
+    e.background_colour = colour;
+    e.has_background = 1;
+    return e;
+}
+
+constexpr Element slider(int32_t bitmap, int32_t x, int32_t y, ElementCallback x_callback, ElementCallback y_callback,
+                         double scale_x = 0.0, double scale_y = 0.0, Tokens tokens = {}) {
+    Element e = detail::base(ElementKind::Slider, bitmap, x, y);
+    e.scale_x = scale_x;
+    e.scale_y = scale_y;
+    e.sources[0].token = tokens.first;
+    e.sources[1].token = tokens.second;
+    e.callbacks[0] = x_callback;
+    e.callbacks[1] = y_callback;
+    e.callback_count = 2;
+    return e;
+}
+
+constexpr Element icon(int32_t first_bitmap, int32_t x, int32_t y, int32_t pictures, ElementCallback callback,
+                       Tokens tokens = {}) {
+    Element e = detail::base(ElementKind::Icon, first_bitmap, x, y);
+    e.picture_count = pictures;
+    e.sources[0].token = tokens.first;
+    e.callbacks[0] = callback;
+    e.callback_count = 1;
+    return e;
+}
+
+constexpr Element moving_image(int32_t bitmap, int32_t x, int32_t y, ElementCallback x_callback,
+                               ElementCallback y_callback, Tokens tokens = {}) {
+    Element e = detail::base(ElementKind::MovingImage, bitmap, x, y);
+    e.sources[0].token = tokens.first;
+    e.sources[1].token = tokens.second;
+    e.callbacks[0] = x_callback;
+    e.callbacks[1] = y_callback;
+    e.callback_count = 2;
+    return e;
+}
+
+constexpr Element sprite(int32_t bitmap, int32_t x, int32_t y, int32_t pivot_x, int32_t pivot_y,
+                         ElementCallback x_callback, ElementCallback y_callback, ElementCallback angle_callback,
+                         Tokens tokens = {}) {
+    Element e = detail::base(ElementKind::Sprite, bitmap, x, y);
+    e.rotation_offset = {pivot_x, pivot_y};
+    e.sources[0].token = tokens.first;
+    e.sources[1].token = tokens.second;
+    e.sources[2].token = tokens.third;
+    e.callbacks[0] = x_callback;
+    e.callbacks[1] = y_callback;
+    e.callbacks[2] = angle_callback;
+    e.callback_count = 3;
+    return e;
+}
+
+// ---- Click map ------------------------------------------------------------------------------
+
+constexpr MouseRect click_map_parent() { return {MOUSE_PARENT, 0, 0, 0, 0, CURSOR_NONE, 0, 0, 0, nullptr, 0}; }
+constexpr MouseRect click_map_end_of_parent() {
+    return {MOUSE_END_OF_PARENT, 0, 0, 0, 0, CURSOR_NONE, 0, 0, 0, nullptr, 0};
+}
+constexpr MouseRect click_map_end() { return {MOUSE_END_OF_LIST, 0, 0, 0, 0, CURSOR_NONE, 0, 0, 0, nullptr, 0}; }
+
+constexpr MouseRect click_box(int32_t x, int32_t y, int32_t width, int32_t height, Cursor cursor, uint32_t mouse_flags,
+                              MouseCallback callback) {
+    return {MOUSE_CHILD, x, y, width, height, cursor, 0, mouse_flags, 0, callback, 0};
+}
+
+}  // namespace gauge
+
+// A click map: the parent rectangle, the child boxes in order, then the two end entries.
+#define GAUGE_CLICK_MAP(NAME, ...)                                                                 \
+    gauge::MouseRect NAME[] = {gauge::click_map_parent(), __VA_ARGS__ gauge::click_map_end_of_parent(), \
+                               gauge::click_map_end()}
+
+namespace gauge {
+// A mouse callback from a plain action: mouse callbacks never read the point or the flags.
+template <void (*ACTION)()>
+int32_t FSAPI on_click(PixPoint*, uint32_t) {
+    ACTION();
+    return 0;
+}
+}  // namespace gauge

@@ -1,0 +1,224 @@
+// The recurring rules of the gauges, each once. A gauge says which rule an element or control
+// follows and with which constants; the rule itself is here.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+
+#include "module.h"
+#include "numeric.h"
+#include "text.h"
+
+namespace gauge {
+
+// ---- Lighting and power ---------------------------------------------------------------------
+
+// Lit while the electrical supply is above 0 (a NaN is not) and the light switch is exactly 1.
+inline int32_t lighting_condition(double supply, int32_t light_switch) {
+    return (supply > 0.0 && light_switch == 1) ? 1 : 0;
+}
+inline int32_t power_flag(double supply) { return supply > 0.0 ? 1 : 0; }
+inline int32_t display_power(double supply) { return supply > 10.0 ? 1 : 0; }
+
+// Bus power gate: a bus copy powers its elements only while it equals 1.
+inline bool bus_powered(int32_t bus_copy) { return bus_copy == 1; }
+inline bool either_bus_powered(int32_t a, int32_t b) { return a == 1 || b == 1; }
+
+// ---- Image flags ----------------------------------------------------------------------------
+
+inline void set_bright(Element* e, bool bright) {
+    e->image_flags = bright ? (e->image_flags | IMAGE_BRIGHT) : (e->image_flags & ~IMAGE_BRIGHT);
+}
+inline void set_shown(Element* e, bool shown) {
+    e->image_flags = shown ? (e->image_flags & ~IMAGE_HIDDEN) : (e->image_flags | IMAGE_HIDDEN);
+}
+// Show-if: bright, and shown only while the condition holds.
+inline void show_if(Element* e, bool condition) {
+    set_bright(e, true);
+    set_shown(e, condition);
+}
+// Brightening overlay, clearing form: bit 31 always cleared, bright only while lit.
+inline void brighten_clearing(Element* e, bool lit) {
+    e->image_flags &= ~IMAGE_BIT31;
+    set_bright(e, lit);
+}
+
+// Value passthrough: the element's own source value, unchanged.
+inline double source_value(const Element* e, int source) { return e->sources[source].value; }
+
+// Hiding overlay: always bright, shown only while lit, stays where it is placed.
+inline double hiding_overlay(Element* e, bool lit, int source) {
+    show_if(e, lit);
+    return source_value(e, source);
+}
+
+// ---- Ready-made callbacks for the common shapes ----------------------------------------------
+// LIT is the gauge's lit flag; SOURCE the callback's own source record (0 for x, 1 for y).
+
+template <int SOURCE>
+double FSAPI passthrough(Element* e) { return source_value(e, SOURCE); }
+
+template <const int32_t& LIT, int SOURCE>
+double FSAPI hiding_overlay_cb(Element* e) { return hiding_overlay(e, LIT == 1, SOURCE); }
+
+template <const int32_t& LIT, int SOURCE>
+double FSAPI brightening_cb(Element* e) {
+    set_bright(e, LIT == 1);
+    return source_value(e, SOURCE);
+}
+
+template <const int32_t& LIT, int SOURCE>
+double FSAPI brightening_clearing_cb(Element* e) {
+    brighten_clearing(e, LIT == 1);
+    return source_value(e, SOURCE);
+}
+
+// State returner: a module integer shown as a picture index or needle value.
+template <const int32_t& STATE>
+double FSAPI state_returner(Element*) { return static_cast<double>(STATE); }
+
+// ---- Lamps ----------------------------------------------------------------------------------
+
+// Lamp callback: always bright, shown while powered and (fault or lamp test); returns the picture.
+inline double lamp(Element* e, bool powered, bool lit_by_fault_or_test, double picture) {
+    show_if(e, powered && lit_by_fault_or_test);
+    return picture;
+}
+// Dim picture: bright picture 0 while `dim` is 0, dim picture 1 while it is 1.
+inline double dim_picture(int32_t dim_copy) { return static_cast<double>(dim_copy); }
+
+// ---- Blink, drums, timers -------------------------------------------------------------------
+
+// On while fmod(T, P) < P/2, T the tick truncated to an integer.
+inline bool blink_on(double tick, int32_t period) {
+    return std::fmod(static_cast<double>(to_int(tick)), static_cast<double>(period)) < period / 2.0;
+}
+
+inline double power_of_ten(int k) {
+    double p = 1.0;
+    for (int i = 0; i < k; ++i) p *= 10.0;
+    return p;
+}
+// Drum digit k (0 units, 1 tens, ...) of v: fmod((v - fmod(v, 10^k)) / 10^k, 10).
+inline double drum_digit(double v, int k) {
+    double p = power_of_ten(k);
+    return std::fmod((v - std::fmod(v, p)) / p, 10.0);
+}
+// The units drum keeps its fraction.
+inline double units_drum(double v) { return std::fmod(v, 10.0); }
+// The roll fraction of roll window W: min(fmod(v, W) / W, 0.99).
+inline double roll_fraction(double v, double window) {
+    double f = std::fmod(v, window) / window;
+    return f < 0.99 ? f : 0.99;
+}
+// A rolling drum (k >= 1) turns during the last W units of each decade.
+inline double rolling_digit(double v, int k, double window) {
+    double p = power_of_ten(k);
+    double digit = drum_digit(v, k);
+    if (std::fmod(v, p) > p - window) digit += roll_fraction(v, window);
+    return digit;
+}
+
+// Tick deadline timer: set to trunc(tick + N); it expires only when the tick equals it exactly.
+inline int32_t deadline_after(double tick, double ticks) { return to_int(tick + ticks); }
+inline bool tick_reached(double tick, int32_t deadline) { return tick == static_cast<double>(deadline); }
+
+// Clock-second timer: a target second wrapped at 60, idle at -5 (a second the clock never shows).
+constexpr int32_t IDLE_SECOND = -5;
+inline int32_t second_target(double second, double seconds) {
+    int32_t target = to_int(second + seconds);
+    return target > 59 ? target - 60 : target;
+}
+inline bool second_reached(double second, int32_t target) { return second == static_cast<double>(target); }
+
+// ---- Station-code bit tap -------------------------------------------------------------------
+
+// One bit of a station code in 0..255, taken by successive subtraction from 128 downward.
+inline int32_t station_bit(double code, int bit) {
+    int32_t remainder = to_int(code);
+    for (int32_t weight = 128; weight > (1 << bit); weight /= 2)
+        if (remainder >= weight) remainder -= weight;
+    return remainder >= (1 << bit) ? 1 : 0;
+}
+// The bit tap element: always hidden; stores the bit for other elements and prints it.
+inline double bit_tap(Element* e, int bit, int32_t& store) {
+    set_shown(e, false);
+    store = station_bit(source_value(e, 0), bit);
+    return print_state(e, store);
+}
+
+// ---- Step animation -------------------------------------------------------------------------
+
+// The element's own last result moved by one toward its limit under its condition.
+inline double step_animation(const Element* e, int source, int direction, double low, double high) {
+    double v = source_value(e, source);
+    if (direction > 0 && v + 1.0 <= high) return v + 1.0;
+    if (direction < 0 && v - 1.0 >= low) return v - 1.0;
+    return v;
+}
+
+// ---- String windows -------------------------------------------------------------------------
+
+// Bright, shown by its condition, the value formatted with the window's format; returns 0.
+inline double string_window(Element* e, bool shown, const char* format, double value) {
+    show_if(e, shown);
+    return format_text(e, format, value);
+}
+
+// ---- Mouse patterns -------------------------------------------------------------------------
+
+// Toggle switch: 1 from 0, 0 from anything else.
+inline void toggle(int32_t& x) { x = (x == 0) ? 1 : 0; }
+inline void toggle_cell(Binding& b) {
+    if (b.var.cell) toggle(*b.var.cell);
+}
+
+// Bounded steps, no wrap-around; each returns whether the value changed.
+inline bool step_up(int32_t& x, int32_t maximum) {
+    if (x >= maximum) return false;
+    ++x;
+    return true;
+}
+inline bool step_down(int32_t& x, int32_t minimum) {
+    if (x <= minimum) return false;
+    --x;
+    return true;
+}
+// Limits compared as unsigned: a negative value counts as above every maximum.
+inline bool step_up_unsigned(int32_t& x, uint32_t maximum) {
+    if (as_unsigned(x) >= maximum) return false;
+    x = wrap_add(x, 1);
+    return true;
+}
+inline bool step_down_unsigned(int32_t& x, uint32_t minimum) {
+    if (as_unsigned(x) <= minimum) return false;
+    x = wrap_sub(x, 1);
+    return true;
+}
+
+// Spring-loaded switch: the press sets the state and arms the deadline; the gauge's pre-update
+// resets the state when the tick reaches it. Held with the repeat flag, each call re-arms it.
+inline void press_spring(int32_t& state, int32_t& deadline, double tick, double ticks, int32_t pressed = 1) {
+    state = pressed;
+    deadline = deadline_after(tick, ticks);
+}
+
+// Knob click counter: stepped by one per click only to turn a knob picture.
+inline void count_click(int32_t& counter) { counter = wrap_add(counter, 1); }
+
+// Guarded click chain: the first block that acts marks the one-shot, later blocks act only while
+// it is clear, and the end of the callback clears it, so one click performs one action.
+class ClickChain {
+public:
+    explicit ClickChain(int32_t& one_shot) : one_shot_(one_shot) {}
+    ~ClickChain() { one_shot_ = 0; }
+    ClickChain(const ClickChain&) = delete;
+    ClickChain& operator=(const ClickChain&) = delete;
+    bool free() const { return one_shot_ == 0; }
+    void acted() { one_shot_ = 1; }
+
+private:
+    int32_t& one_shot_;
+};
+
+}  // namespace gauge

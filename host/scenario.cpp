@@ -1,0 +1,361 @@
+#include "scenario.h"
+
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <istream>
+#include <map>
+#include <ostream>
+#include <sstream>
+#include <vector>
+
+#include "host.h"
+
+namespace host {
+namespace {
+
+std::string format_number(double v) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.10g", v);
+    return buffer;
+}
+
+std::string hex(uint32_t v) {
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "0x%X", v);
+    return buffer;
+}
+
+// Splits a line into words; a word in double quotes may hold spaces and \" or \\.
+std::vector<std::string> split(const std::string& line) {
+    std::vector<std::string> words;
+    size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+        if (i >= line.size() || line[i] == '#') break;
+        std::string word;
+        if (line[i] == '"') {
+            ++i;
+            bool closed = false;
+            while (i < line.size()) {
+                char c = line[i++];
+                if (c == '\\' && i < line.size()) {
+                    word += line[i++];
+                } else if (c == '"') {
+                    closed = true;
+                    break;
+                } else {
+                    word += c;
+                }
+            }
+            if (!closed) throw ScenarioError("unterminated quoted text");
+        } else {
+            while (i < line.size() && line[i] != ' ' && line[i] != '\t') word += line[i++];
+        }
+        words.push_back(word);
+    }
+    return words;
+}
+
+double parse_number(const std::string& s) {
+    if (s == "nan") return NAN;
+    if (s == "inf" || s == "+inf") return INFINITY;
+    if (s == "-inf") return -INFINITY;
+    char* end = nullptr;
+    double v = std::strtod(s.c_str(), &end);
+    if (s.empty() || *end) throw ScenarioError("not a number: " + s);
+    return v;
+}
+
+long long parse_integer(const std::string& s) {
+    char* end = nullptr;
+    long long v = std::strtoll(s.c_str(), &end, 0);
+    if (s.empty() || *end) throw ScenarioError("not a whole number: " + s);
+    return v;
+}
+
+std::string sound_kind(SoundRequest::Kind kind) {
+    switch (kind) {
+        case SoundRequest::OneShot: return "play";
+        case SoundRequest::LoopStarted: return "loop start";
+        case SoundRequest::LoopKept: return "loop kept";
+        case SoundRequest::LoopStopped: return "loop stop";
+        case SoundRequest::StopIgnored: return "stop (silent)";
+    }
+    return "?";
+}
+
+class Runner {
+public:
+    Runner(std::ostream& out, std::string module_dir) : out_(out), module_dir_(std::move(module_dir)) {}
+
+    void line(const std::vector<std::string>& w);
+    ScenarioResult result() const { return result_; }
+
+private:
+    using Words = std::vector<std::string>;
+    void need(const Words& w, size_t count, const char* usage) {
+        if (w.size() != count) throw ScenarioError(std::string("usage: ") + usage);
+    }
+    std::string module_path(const std::string& gauge) const {
+        if (gauge.find('/') != std::string::npos) return gauge;
+        return module_dir_ + "/" + gauge + ".gau";
+    }
+    int number(const std::string& s) { return static_cast<int>(parse_integer(s)); }
+
+    // A probe names something the scenario can print, watch or expect.
+    struct Probe {
+        std::string label;
+        std::function<std::string()> read;
+    };
+    Probe probe(const Words& w, size_t at, size_t& used);
+
+    void run(int frames);
+    void print(const Words& w);
+    void expect(const Words& w);
+    void check(bool ok, const std::string& what, const std::string& expected, const std::string& found);
+    std::string flags_of(const gauge::Element& e) const;
+
+    std::ostream& out_;
+    std::string module_dir_;
+    Host host_;
+    std::vector<Probe> watches_;
+    ScenarioResult result_;
+    size_t keys_printed_ = 0;
+};
+
+Runner::Probe Runner::probe(const Words& w, size_t at, size_t& used) {
+    if (w.size() <= at + 1) throw ScenarioError("a probe needs its kind and what it names");
+    const std::string& kind = w[at];
+    if (kind == "cell") {
+        std::string name = w[at + 1];
+        host_.cell(name);
+        used = 2;
+        return {name, [this, name] { return std::to_string(host_.cell(name)); }};
+    }
+    if (kind == "token") {
+        int token = number(w[at + 1]);
+        used = 2;
+        return {"token " + w[at + 1], [this, token] { return format_number(host_.token(token)); }};
+    }
+    if (w.size() <= at + 2) throw ScenarioError(kind + " needs a gauge and an element number");
+    std::string gauge = w[at + 1];
+    int element = number(w[at + 2]);
+    host_.element(gauge, element);
+    std::string label = gauge + " " + w[at + 2];
+    used = 3;
+    if (kind == "value") {
+        int source = 1;
+        if (w.size() > at + 4 && w[at + 3] == "source") {
+            source = number(w[at + 4]);
+            if (source < 1 || source > gauge::MAX_SOURCES) throw ScenarioError("source is 1, 2 or 3");
+            used = 5;
+            label += " source " + w[at + 4];
+        }
+        return {label, [this, gauge, element, source] {
+                    return format_number(host_.element(gauge, element).sources[source - 1].value);
+                }};
+    }
+    if (kind == "text") return {label + " text", [this, gauge, element] { return "\"" + host_.text(gauge, element) + "\""; }};
+    if (kind == "flags")
+        return {label + " flags", [this, gauge, element] { return flags_of(host_.element(gauge, element)); }};
+    throw ScenarioError("unknown probe: " + kind);
+}
+
+std::string Runner::flags_of(const gauge::Element& e) const {
+    std::string s = (e.image_flags & gauge::IMAGE_HIDDEN) ? "hidden" : "shown";
+    s += (e.image_flags & gauge::IMAGE_BRIGHT) ? " bright" : " dim";
+    return s + " (" + hex(e.image_flags) + ")";
+}
+
+void Runner::check(bool ok, const std::string& what, const std::string& expected, const std::string& found) {
+    ++result_.expectations;
+    if (ok) return;
+    ++result_.failures;
+    out_ << "FAILED expect " << what << ": expected " << expected << ", found " << found << "\n";
+}
+
+void Runner::run(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        host_.run_frame();
+        if (watches_.empty()) continue;
+        out_ << "frame " << host_.frame() << " tick " << host_.token(TICK_TOKEN) << ":";
+        for (auto& p : watches_) out_ << " " << p.label << "=" << p.read();
+        out_ << "\n";
+    }
+    for (auto& fault : host_.guard_faults()) out_ << "FAULT " << fault << "\n";
+    if (!host_.guard_faults().empty()) throw ScenarioError("a gauge wrote past its text buffer");
+}
+
+void Runner::print(const Words& w) {
+    if (w.size() == 2 && w[1] == "keys") {
+        auto& keys = host_.key_events();
+        for (; keys_printed_ < keys.size(); ++keys_printed_)
+            out_ << "key " << hex(keys[keys_printed_].id) << " " << keys[keys_printed_].value << " at frame "
+                 << keys[keys_printed_].frame << "\n";
+        return;
+    }
+    if (w.size() == 2 && w[1] == "sounds") {
+        for (auto& r : host_.sound().requests)
+            out_ << "sound " << sound_kind(r.kind) << " \"" << r.wave << "\" \"" << r.name << "\" at frame " << r.frame
+                 << "\n";
+        return;
+    }
+    size_t used = 0;
+    Probe p = probe(w, 1, used);
+    if (1 + used != w.size()) throw ScenarioError("too many words after print");
+    out_ << p.label << " = " << p.read() << "\n";
+}
+
+void Runner::expect(const Words& w) {
+    if (w.size() < 2) throw ScenarioError("expect what?");
+    const std::string& kind = w[1];
+    if (kind == "key") {
+        if (w.size() != 4 && w.size() != 6) throw ScenarioError("usage: expect key <id> <value> [times <n>]");
+        uint32_t id = static_cast<uint32_t>(parse_integer(w[2]));
+        uint32_t value = static_cast<uint32_t>(parse_integer(w[3]));
+        int count = 0;
+        for (auto& k : host_.key_events()) count += (k.id == id && k.value == value);
+        std::string what = "key " + hex(id) + " " + std::to_string(value);
+        if (w.size() == 6) {
+            int times = number(w[5]);
+            check(count == times, what, std::to_string(times) + " times", std::to_string(count) + " times");
+        } else {
+            check(count > 0, what, "sent", "not sent");
+        }
+        return;
+    }
+    if (kind == "no-keys") {
+        check(host_.key_events().empty(), "no-keys", "no key events", std::to_string(host_.key_events().size()));
+        return;
+    }
+    if (kind == "sound") {
+        if (w.size() != 3 && w.size() != 5) throw ScenarioError("usage: expect sound <wave> [times <n>]");
+        int count = host_.sound().one_shots(w[2]);
+        if (w.size() == 5) {
+            int times = number(w[4]);
+            check(count == times, "sound " + w[2], std::to_string(times) + " times", std::to_string(count) + " times");
+        } else {
+            check(count > 0, "sound " + w[2], "played", "not played");
+        }
+        return;
+    }
+    if (kind == "playing" || kind == "silent") {
+        need(w, 3, "expect playing|silent <sound name>");
+        bool playing = host_.sound().is_playing(w[2]);
+        check(playing == (kind == "playing"), kind + " " + w[2], kind, playing ? "playing" : "silent");
+        return;
+    }
+    if (kind == "shown" || kind == "hidden" || kind == "bright" || kind == "dim") {
+        need(w, 4, "expect shown|hidden|bright|dim <gauge> <element>");
+        const gauge::Element& e = host_.element(w[2], number(w[3]));
+        bool ok = kind == "shown"    ? !(e.image_flags & gauge::IMAGE_HIDDEN)
+                  : kind == "hidden" ? (e.image_flags & gauge::IMAGE_HIDDEN) != 0
+                  : kind == "bright" ? (e.image_flags & gauge::IMAGE_BRIGHT) != 0
+                                     : !(e.image_flags & gauge::IMAGE_BRIGHT);
+        check(ok, w[2] + " " + w[3] + " " + kind, kind, flags_of(e));
+        return;
+    }
+    size_t used = 0;
+    Probe p = probe(w, 1, used);
+    if (w.size() != 2 + used) throw ScenarioError("usage: expect " + kind + " ... <expected value>");
+    std::string found = p.read();
+    const std::string& expected = w.back();
+    bool ok;
+    if (kind == "text") {
+        ok = found == "\"" + expected + "\"";
+        check(ok, p.label, "\"" + expected + "\"", found);
+        return;
+    }
+    double want = parse_number(expected);
+    double got = parse_number(found);
+    ok = (std::isnan(want) && std::isnan(got)) || want == got || std::fabs(want - got) <= 1e-9 * std::fmax(1.0, std::fabs(want));
+    check(ok, p.label, expected, found);
+}
+
+void Runner::line(const Words& w) {
+    const std::string& c = w[0];
+    if (c == "load") {
+        if (w.size() < 2) throw ScenarioError("usage: load <gauge>...");
+        for (size_t i = 1; i < w.size(); ++i) {
+            try {
+                host_.load(module_path(w[i]));
+            } catch (const LoadError& e) {
+                throw ScenarioError(e.what());
+            }
+        }
+    } else if (c == "order") {
+        host_.set_order(Words(w.begin() + 1, w.end()));
+    } else if (c == "unregister") {
+        need(w, 2, "unregister <name>");
+        host_.unregister(w[1]);
+    } else if (c == "no-sound-library") {
+        host_.remove_sound_library();
+    } else if (c == "cell") {
+        need(w, 3, "cell <name> <value>");
+        host_.preset(w[1], static_cast<int32_t>(parse_integer(w[2])));
+    } else if (c == "token") {
+        need(w, 3, "token <number> <value>");
+        host_.set_token(number(w[1]), parse_number(w[2]));
+    } else if (c == "frames-per-tick") {
+        need(w, 2, "frames-per-tick <n>");
+        host_.set_frames_per_tick(number(w[1]));
+    } else if (c == "tick") {
+        need(w, 2, "tick <n>");
+        host_.set_tick(parse_integer(w[1]));
+    } else if (c == "skip") {
+        need(w, 2, "skip <ticks>");
+        host_.skip_ticks(parse_integer(w[1]));
+    } else if (c == "second") {
+        need(w, 2, "second <0..59>");
+        host_.set_second(number(w[1]));
+    } else if (c == "pause" || c == "resume") {
+        host_.pause_clock(c == "pause");
+    } else if (c == "run") {
+        need(w, 2, "run <frames>");
+        run(number(w[1]));
+    } else if (c == "click" || c == "hold" || c == "release") {
+        need(w, 3, "click|hold|release <gauge> <rectangle>");
+        int r = number(w[2]);
+        host_.rect(w[1], r);
+        if (c == "click") host_.click(w[1], r);
+        if (c == "hold") host_.hold(w[1], r);
+        if (c == "release") host_.release(w[1], r);
+    } else if (c == "watch") {
+        size_t used = 0;
+        watches_.push_back(probe(w, 1, used));
+        if (1 + used != w.size()) throw ScenarioError("too many words after watch");
+    } else if (c == "unwatch") {
+        watches_.clear();
+    } else if (c == "print") {
+        print(w);
+    } else if (c == "expect") {
+        expect(w);
+    } else if (c == "echo") {
+        for (size_t i = 1; i < w.size(); ++i) out_ << (i > 1 ? " " : "") << w[i];
+        out_ << "\n";
+    } else {
+        throw ScenarioError("unknown command: " + c);
+    }
+}
+
+}  // namespace
+
+ScenarioResult run_scenario(std::istream& in, std::ostream& out, const std::string& source_name,
+                            const std::string& module_dir) {
+    Runner runner(out, module_dir);
+    std::string text;
+    int number = 0;
+    while (std::getline(in, text)) {
+        ++number;
+        try {
+            std::vector<std::string> words = split(text);
+            if (!words.empty()) runner.line(words);
+        } catch (const std::exception& e) {
+            throw ScenarioError(source_name + ":" + std::to_string(number) + ": " + e.what());
+        }
+    }
+    return runner.result();
+}
+
+}  // namespace host

@@ -1,0 +1,25 @@
+// Scenario files: a small text format that drives the stand-in host (see the README).
+#pragma once
+
+#include <iosfwd>
+#include <stdexcept>
+#include <string>
+
+namespace host {
+
+struct ScenarioError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct ScenarioResult {
+    int expectations = 0;
+    int failures = 0;
+};
+
+// Runs one scenario with a fresh host. Throws ScenarioError for a line it cannot carry out (an
+// unknown command, a bad argument, a module that fails to load); a failed expect is counted and
+// reported on `out`, and the run goes on.
+ScenarioResult run_scenario(std::istream& in, std::ostream& out, const std::string& source_name,
+                            const std::string& module_dir);
+
+}  // namespace host

@@ -1,0 +1,45 @@
+// What the tests share: where the modules are, and a host with one gauge loaded.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "host.h"
+
+inline std::string panel_module(const std::string& gauge) { return std::string(PANEL_MODULE_DIR) + "/" + gauge + ".gau"; }
+inline std::string fixture_module(const std::string& gauge) { return std::string(FIXTURE_DIR) + "/" + gauge + ".gau"; }
+
+// A host with one module loaded. Override prepare() to preset the registrar before the load.
+class GaugeTest : public ::testing::Test {
+protected:
+    explicit GaugeTest(std::string gauge, bool from_panel = true)
+        : gauge_(std::move(gauge)), path_(from_panel ? panel_module(gauge_) : fixture_module(gauge_)) {}
+
+    void SetUp() override {
+        host_ = std::make_unique<host::Host>();
+        prepare(*host_);
+        host_->load(path_);
+    }
+    void TearDown() override {
+        if (host_) EXPECT_TRUE(host_->guard_faults().empty());
+        host_.reset();
+    }
+    virtual void prepare(host::Host&) {}
+
+    host::Host& host() { return *host_; }
+    int32_t& cell(const std::string& name) { return host_->cell(name); }
+    gauge::Element& element(int number) { return host_->element(gauge_, number); }
+    double value(int number, int source = 1) { return element(number).sources[source - 1].value; }
+    bool shown(int number) { return !(element(number).image_flags & gauge::IMAGE_HIDDEN); }
+    bool bright(int number) { return (element(number).image_flags & gauge::IMAGE_BRIGHT) != 0; }
+    std::string text(int number) { return host_->text(gauge_, number); }
+    void click(int rect) { host_->click(gauge_, rect); }
+    void run(int frames = 1) { host_->run_frames(frames); }
+    void send(int32_t service) { host_->send_service(host_->module(gauge_), service); }
+
+    std::string gauge_;
+    std::string path_;
+    std::unique_ptr<host::Host> host_;
+};
