@@ -118,6 +118,41 @@ constexpr Element sprite(int32_t bitmap, int32_t x, int32_t y, int32_t pivot_x, 
     return e;
 }
 
+// ---- Placed forms ----------------------------------------------------------------------------
+// Every position, size and bitmap of a gauge is written once, in its layout header, as a Place;
+// the gauge's tables and its artwork both take them from there.
+
+struct Place {
+    int32_t bitmap;  // first bitmap resource (-1 for a string without one)
+    int32_t x, y;
+    int32_t width, height;
+    int32_t pivot_x = 0, pivot_y = 0;  // needles and sprites
+};
+
+constexpr Element static_image(const Place& p) { return static_image(p.bitmap, p.x, p.y); }
+template <int N>
+constexpr Element needle(const Place& p, const NeedleCalibration (&calibration)[N], ElementCallback callback,
+                         Tokens tokens = {}) {
+    return needle(p.bitmap, p.x, p.y, p.pivot_x, p.pivot_y, calibration, callback, tokens);
+}
+constexpr Element string_element(const Place& p, Font font, uint32_t colour, ElementCallback callback, Tokens tokens = {}) {
+    return string_element(p.x, p.y, p.width, p.height, font, colour, callback, tokens, p.bitmap);
+}
+constexpr Element slider(const Place& p, ElementCallback x_callback, ElementCallback y_callback, double scale_x = 0.0,
+                         double scale_y = 0.0, Tokens tokens = {}) {
+    return slider(p.bitmap, p.x, p.y, x_callback, y_callback, scale_x, scale_y, tokens);
+}
+constexpr Element icon(const Place& p, int32_t pictures, ElementCallback callback, Tokens tokens = {}) {
+    return icon(p.bitmap, p.x, p.y, pictures, callback, tokens);
+}
+constexpr Element moving_image(const Place& p, ElementCallback x_callback, ElementCallback y_callback, Tokens tokens = {}) {
+    return moving_image(p.bitmap, p.x, p.y, x_callback, y_callback, tokens);
+}
+constexpr Element sprite(const Place& p, ElementCallback x_callback, ElementCallback y_callback,
+                         ElementCallback angle_callback, Tokens tokens = {}) {
+    return sprite(p.bitmap, p.x, p.y, p.pivot_x, p.pivot_y, x_callback, y_callback, angle_callback, tokens);
+}
+
 // ---- Click map ------------------------------------------------------------------------------
 
 constexpr MouseRect click_map_parent() { return {MOUSE_PARENT, 0, 0, 0, 0, CURSOR_NONE, 0, 0, 0, nullptr, 0}; }
@@ -129,6 +164,10 @@ constexpr MouseRect click_map_end() { return {MOUSE_END_OF_LIST, 0, 0, 0, 0, CUR
 constexpr MouseRect click_box(int32_t x, int32_t y, int32_t width, int32_t height, Cursor cursor, uint32_t mouse_flags,
                               MouseCallback callback) {
     return {MOUSE_CHILD, x, y, width, height, cursor, 0, mouse_flags, 0, callback, 0};
+}
+
+constexpr MouseRect click_box(const Place& p, Cursor cursor, uint32_t mouse_flags, MouseCallback callback) {
+    return click_box(p.x, p.y, p.width, p.height, cursor, mouse_flags, callback);
 }
 
 }  // namespace gauge

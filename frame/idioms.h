@@ -86,6 +86,13 @@ inline double lamp(Element* e, bool powered, bool lit_by_fault_or_test, double p
 }
 // Dim picture: bright picture 0 while `dim` is 0, dim picture 1 while it is 1.
 inline double dim_picture(int32_t dim_copy) { return static_cast<double>(dim_copy); }
+// The engine displays store the dim picture first: picture 0 while `dim` is not 0, else 1.
+inline double reversed_dim_picture(int32_t dim_copy) { return dim_copy != 0 ? 0.0 : 1.0; }
+
+// ---- Engine figures -------------------------------------------------------------------------
+
+// Degrees Rankine, as the simulator gives engine and oil temperatures, to degrees Celsius.
+inline double rankine_to_celsius(double rankine) { return (rankine - 459.67 - 32) * 0.5555555555555556; }
 
 // ---- Blink, drums, timers -------------------------------------------------------------------
 
