@@ -145,8 +145,15 @@ constexpr Element slider(const Place& p, ElementCallback x_callback, ElementCall
 constexpr Element icon(const Place& p, int32_t pictures, ElementCallback callback, Tokens tokens = {}) {
     return icon(p.bitmap, p.x, p.y, pictures, callback, tokens);
 }
+// A moving image shows its picture through a window of the Place's size, shifted by one window
+// per unit of its x and y values (a drum strip holds one digit per window height).
 constexpr Element moving_image(const Place& p, ElementCallback x_callback, ElementCallback y_callback, Tokens tokens = {}) {
-    return moving_image(p.bitmap, p.x, p.y, x_callback, y_callback, tokens);
+    Element e = moving_image(p.bitmap, p.x, p.y, x_callback, y_callback, tokens);
+    e.box_width = p.width;
+    e.box_height = p.height;
+    e.scale_x = p.width;
+    e.scale_y = p.height;
+    return e;
 }
 constexpr Element sprite(const Place& p, ElementCallback x_callback, ElementCallback y_callback,
                          ElementCallback angle_callback, Tokens tokens = {}) {

@@ -7,6 +7,7 @@
 
 #include "module.h"
 #include "numeric.h"
+#include "sound.h"
 #include "text.h"
 
 namespace gauge {
@@ -212,6 +213,12 @@ inline void press_spring(int32_t& state, int32_t& deadline, double tick, double 
 
 // Knob click counter: stepped by one per click only to turn a knob picture.
 inline void count_click(int32_t& counter) { counter = wrap_add(counter, 1); }
+
+// Key-event button: the command, then the click (a button without a click calls send_key_event alone).
+inline void key_button(uint32_t event_id, uint32_t value = 0) {
+    send_key_event(event_id, value);
+    click();
+}
 
 // Guarded click chain: the first block that acts marks the one-shot, later blocks act only while
 // it is clear, and the end of the callback clears it, so one click performs one action.

@@ -115,8 +115,8 @@ struct Element {
     const NeedleCalibration* calibration;  // needle
     int32_t calibration_count;
     int32_t picture_count;                 // icon
-    double scale_x, scale_y;               // slider
-    int32_t box_width, box_height;         // string
+    double scale_x, scale_y;               // slider, moving image: pixels per unit of x and y
+    int32_t box_width, box_height;         // string: text box; moving image: window
     uint32_t text_colour, background_colour;
     int32_t has_background;
     const char* font;

@@ -193,17 +193,18 @@ void Host::bind(gauge::MODULE_VAR* var, const char* name) {
 
 void Host::set_token(int32_t token, double value) {
     if (token == TICK_TOKEN) {
-        set_tick(static_cast<int64_t>(value));
+        tick_ = value;
+        frames_into_tick_ = 0;
     } else if (token == CLOCK_SECOND_TOKEN) {
-        set_second(static_cast<int>(value));
+        set_second(value);
     } else {
         tokens_[token] = value;
     }
 }
 
 double Host::token(int32_t token) const {
-    if (token == TICK_TOKEN) return static_cast<double>(tick_);
-    if (token == CLOCK_SECOND_TOKEN) return static_cast<double>(second_);
+    if (token == TICK_TOKEN) return tick_;
+    if (token == CLOCK_SECOND_TOKEN) return second_;
     auto it = tokens_.find(token);
     return it == tokens_.end() ? 0.0 : it->second;
 }
@@ -223,14 +224,16 @@ void Host::set_frames_per_tick(int frames) {
 }
 
 void Host::set_tick(int64_t tick) {
-    tick_ = tick;
+    tick_ = static_cast<double>(tick);
     frames_into_tick_ = 0;
 }
 
-void Host::skip_ticks(int64_t ticks) { tick_ += ticks; }
+void Host::skip_ticks(int64_t ticks) { tick_ += static_cast<double>(ticks); }
 
-void Host::set_second(int second) {
-    second_ = ((second % 60) + 60) % 60;
+// Whole seconds 0 to 59 wrap; any other value (a test's NaN or infinity) is kept as it is.
+void Host::set_second(double second) {
+    if (std::isfinite(second) && second == std::floor(second)) second = std::fmod(std::fmod(second, 60) + 60, 60);
+    second_ = second;
     ticks_into_second_ = 0;
 }
 
@@ -238,10 +241,10 @@ void Host::advance_clock() {
     if (paused_) return;
     if (++frames_into_tick_ < frames_per_tick_) return;
     frames_into_tick_ = 0;
-    ++tick_;
+    tick_ += 1;
     if (++ticks_into_second_ == TICKS_PER_SECOND) {
         ticks_into_second_ = 0;
-        second_ = (second_ + 1) % 60;
+        set_second(second_ + 1);
     }
 }
 

@@ -91,9 +91,9 @@ public:
     void set_frames_per_tick(int frames);
     void set_tick(int64_t tick);
     void skip_ticks(int64_t ticks);  // the tick jumps over this many values
-    void set_second(int second);
+    void set_second(double second);
     void pause_clock(bool paused) { paused_ = paused; }
-    int64_t tick() const { return tick_; }
+    double tick() const { return tick_; }
     int64_t frame() const { return frame_; }
 
     // ---- Key events ----
@@ -154,8 +154,8 @@ private:
     int frames_per_tick_ = 1;
     int frames_into_tick_ = 0;
     int ticks_into_second_ = 0;
-    int64_t tick_ = 0;
-    int second_ = 0;
+    double tick_ = 0;     // whole numbers from the clock; a test may set any value
+    double second_ = 0;
     bool paused_ = false;
     int64_t frame_ = 0;
     std::vector<KeyEvent> keys_;

@@ -9,7 +9,10 @@
 #include <sstream>
 #include <vector>
 
+#include "draw.h"
 #include "host.h"
+
+#include <sys/stat.h>
 
 namespace host {
 namespace {
@@ -87,7 +90,8 @@ std::string sound_kind(SoundRequest::Kind kind) {
 
 class Runner {
 public:
-    Runner(std::ostream& out, std::string module_dir) : out_(out), module_dir_(std::move(module_dir)) {}
+    Runner(std::ostream& out, std::string module_dir, std::string picture_dir)
+        : out_(out), module_dir_(std::move(module_dir)), picture_dir_(std::move(picture_dir)) {}
 
     void line(const std::vector<std::string>& w);
     ScenarioResult result() const { return result_; }
@@ -112,12 +116,14 @@ private:
 
     void run(int frames);
     void print(const Words& w);
+    void draw(const Words& w);
     void expect(const Words& w);
     void check(bool ok, const std::string& what, const std::string& expected, const std::string& found);
     std::string flags_of(const gauge::Element& e) const;
 
     std::ostream& out_;
     std::string module_dir_;
+    std::string picture_dir_;
     Host host_;
     std::vector<Probe> watches_;
     ScenarioResult result_;
@@ -205,6 +211,27 @@ void Runner::print(const Words& w) {
     Probe p = probe(w, 1, used);
     if (1 + used != w.size()) throw ScenarioError("too many words after print");
     out_ << p.label << " = " << p.read() << "\n";
+}
+
+// draw <gauge>|all [day|night|both]: a PNG of each gauge as the last frame left it.
+void Runner::draw(const Words& w) {
+    if (w.size() < 2 || w.size() > 3) throw ScenarioError("usage: draw <gauge>|all [day|night|both]");
+    std::string when = w.size() == 3 ? w[2] : "day";
+    if (when != "day" && when != "night" && when != "both") throw ScenarioError("draw by day, night or both");
+    std::vector<LoadedModule*> gauges;
+    if (w[1] == "all") {
+        for (auto& m : host_.modules()) gauges.push_back(m.get());
+    } else {
+        gauges.push_back(&host_.module(w[1]));
+    }
+    mkdir(picture_dir_.c_str(), 0755);
+    for (LoadedModule* m : gauges)
+        for (bool night : {false, true}) {
+            if ((night && when == "day") || (!night && when == "night")) continue;
+            std::string path = picture_dir_ + "/" + m->name + (night ? "-night" : "-day") + ".png";
+            write_png(render_gauge(*m, night), path);
+            out_ << "picture " << path << "\n";
+        }
 }
 
 void Runner::expect(const Words& w) {
@@ -308,7 +335,7 @@ void Runner::line(const Words& w) {
         host_.skip_ticks(parse_integer(w[1]));
     } else if (c == "second") {
         need(w, 2, "second <0..59>");
-        host_.set_second(number(w[1]));
+        host_.set_second(parse_number(w[1]));
     } else if (c == "pause" || c == "resume") {
         host_.pause_clock(c == "pause");
     } else if (c == "run") {
@@ -331,6 +358,8 @@ void Runner::line(const Words& w) {
         print(w);
     } else if (c == "expect") {
         expect(w);
+    } else if (c == "draw") {
+        draw(w);
     } else if (c == "echo") {
         for (size_t i = 1; i < w.size(); ++i) out_ << (i > 1 ? " " : "") << w[i];
         out_ << "\n";
@@ -342,8 +371,8 @@ void Runner::line(const Words& w) {
 }  // namespace
 
 ScenarioResult run_scenario(std::istream& in, std::ostream& out, const std::string& source_name,
-                            const std::string& module_dir) {
-    Runner runner(out, module_dir);
+                            const std::string& module_dir, const std::string& picture_dir) {
+    Runner runner(out, module_dir, picture_dir);
     std::string text;
     int number = 0;
     while (std::getline(in, text)) {

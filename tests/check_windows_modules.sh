@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
-# Checks every Windows gauge module: a 32-bit PE DLL that exports exactly Linkage and
-# ImportTable and imports only KERNEL32, USER32 and msvcrt.
-#   check_windows_modules.sh <module dir> <gauge or path without .gau>...
+# Checks every Windows gauge module: a 32-bit PE DLL that exports exactly Linkage and ImportTable,
+# imports only KERNEL32, USER32 and msvcrt, and carries as BITMAP resources every bitmap that its
+# elements name (read from the native module of the same gauge).
+#   check_windows_modules.sh <panelhost> <native build> <windows build> <modules/gauge>...
 set -uo pipefail
-dir=$1
-shift
+panelhost=$1 native=$2 windows=$3
+shift 3
 objdump=i686-w64-mingw32-objdump
 failed=0
 checked=0
-for gauge in "$@"; do
-  file="$dir/$gauge.gau"
-  case "$gauge" in /*) file="$gauge.gau"; gauge=$(basename "$gauge") ;; esac
+for module in "$@"; do
+  gauge=$(basename "$module")
+  file="$windows/$module.gau"
   if [ ! -f "$file" ]; then
     echo "$gauge: no Windows module at $file"
     failed=1
@@ -30,14 +31,23 @@ for gauge in "$@"; do
       *) problems+=("imports $dll") ;;
     esac
   done
+  # Resource ids of type 2 (bitmap): the entries one level below the type entry.
+  resources=$(awk '/^[0-9a-f]+   Entry: ID:/{type=$4} /^[0-9a-f]+     Entry: ID:/ && type=="0x000002,"{sub(",", "", $4); print $4}' <<<"$info" |
+              while read -r hex; do echo $((hex)); done | sort -n -u)
+  if ! wanted=$("$panelhost" --bitmaps "$native/$module.gau"); then
+    problems+=("the native module does not load")
+  fi
+  for id in $(sort -n -u <<<"$wanted"); do
+    grep -qx "$id" <<<"$resources" || problems+=("no BITMAP resource $id")
+  done
   if [ ${#problems[@]} -gt 0 ]; then
     failed=1
     for p in "${problems[@]}"; do echo "$gauge: $p"; done
   else
-    echo "$gauge: ok (imports: $(echo $imports | tr '\n' ' '))"
+    echo "$gauge: ok ($(wc -w <<<"$resources") bitmaps; imports: $(echo $imports))"
   fi
   checked=$((checked + 1))
 done
-[ "$#" -gt 0 ] || { echo "no gauge modules to check"; }
 echo "$checked Windows modules checked"
+[ "$checked" -gt 0 ] || failed=1
 exit $failed

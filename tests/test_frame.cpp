@@ -130,7 +130,7 @@ TEST_F(Fixture, HeldRepeatRectangleRearmsTheSpringUntilReleased) {
     run(5);                                // re-armed at every frame while held
     host().release("ryxfixture", SPRING_KEY);
     // The last re-arm came before the last update and so saw the tick of the one before.
-    int64_t deadline = host().tick() - 2 + 18;
+    double deadline = host().tick() - 2 + 18;
     run(1);
     EXPECT_DOUBLE_EQ(value(SPRING), 1);
     run(static_cast<int>(deadline - 1 - host().tick() + 1));

@@ -1,0 +1,429 @@
+// artgen: draws a gauge's bitmaps from the short text description kept beside its source.
+//   artgen <gauge> <description.art> <output directory>
+// Positions, sizes and bitmap ids come from the gauge's layout header (linked in as the
+// table of named places); the description says what each picture shows. Writes <id>.bmp for
+// every picture and <gauge>.rc, the resource script of the Windows module.
+#include <cairo.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "art/places.h"
+#include "bitmap.h"
+
+namespace {
+
+struct Colour {
+    double r, g, b;
+};
+
+struct ArtError {
+    std::string message;
+};
+
+[[noreturn]] void fail(const std::string& message) { throw ArtError{message}; }
+
+Colour colour(const std::string& name) {
+    static const std::map<std::string, Colour> named = {
+        {"white", {0.94, 0.94, 0.94}}, {"amber", {1.0, 0.69, 0.0}},  {"red", {0.86, 0.12, 0.12}},
+        {"green", {0.16, 0.86, 0.31}}, {"cyan", {0.0, 0.78, 0.9}},   {"blue", {0.2, 0.4, 0.95}},
+        {"yellow", {0.95, 0.9, 0.2}},  {"grey", {0.5, 0.5, 0.5}},    {"light", {0.75, 0.75, 0.75}},
+        {"dark", {0.09, 0.09, 0.09}},  {"panel", {0.2, 0.21, 0.23}}, {"black", {0.03, 0.03, 0.03}},
+        {"magenta", {0.9, 0.3, 0.9}},
+    };
+    auto it = named.find(name);
+    if (it != named.end()) return it->second;
+    if (name.size() == 7 && name[0] == '#') {
+        unsigned v = 0;
+        if (std::sscanf(name.c_str() + 1, "%6x", &v) == 1)
+            return {((v >> 16) & 0xFF) / 255.0, ((v >> 8) & 0xFF) / 255.0, (v & 0xFF) / 255.0};
+    }
+    fail("unknown colour: " + name);
+}
+
+std::vector<std::string> split(const std::string& line) {
+    std::vector<std::string> words;
+    size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+        if (i >= line.size() || line[i] == '#') break;
+        std::string word;
+        if (line[i] == '"') {
+            size_t end = line.find('"', i + 1);
+            if (end == std::string::npos) fail("unterminated text");
+            word = line.substr(i + 1, end - i - 1);
+            i = end + 1;
+        } else {
+            while (i < line.size() && line[i] != ' ' && line[i] != '\t') word += line[i++];
+        }
+        words.push_back(word);
+    }
+    return words;
+}
+
+double number(const std::string& s) {
+    char* end = nullptr;
+    double v = std::strtod(s.c_str(), &end);
+    if (s.empty() || *end) fail("not a number: " + s);
+    return v;
+}
+
+// One picture being drawn, with the usual cairo context.
+struct Canvas {
+    cairo_surface_t* surface;
+    cairo_t* cr;
+    int width, height;
+    Canvas(int w, int h) : width(w), height(h) {
+        surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+        cr = cairo_create(surface);
+    }
+    ~Canvas() {
+        cairo_destroy(cr);
+        cairo_surface_destroy(surface);
+    }
+    void set(const Colour& c) { cairo_set_source_rgb(cr, c.r, c.g, c.b); }
+    // The picture as the module stores it: transparent areas black, drawn black never pure black.
+    host::Bitmap bitmap() {
+        cairo_surface_flush(surface);
+        host::Bitmap b;
+        b.width = width;
+        b.height = height;
+        b.pixels.resize(static_cast<size_t>(width) * height);
+        unsigned char* data = cairo_image_surface_get_data(surface);
+        int stride = cairo_image_surface_get_stride(surface);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                uint32_t argb;
+                std::memcpy(&argb, data + y * stride + 4 * x, 4);
+                uint32_t alpha = argb >> 24, rgb = argb & 0xFFFFFF;
+                if (alpha >= 128 && rgb == 0) rgb = 0x010101;
+                b.pixels[static_cast<size_t>(y) * width + x] = alpha == 0 ? 0 : rgb;
+            }
+        return b;
+    }
+};
+
+void text(Canvas& c, double x, double y, double size, const Colour& col, const std::string& s, bool bold,
+          const std::string& align) {
+    cairo_select_font_face(c.cr, "Liberation Sans", CAIRO_FONT_SLANT_NORMAL,
+                           bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(c.cr, size);
+    cairo_text_extents_t ext;
+    cairo_text_extents(c.cr, s.c_str(), &ext);
+    double left = x;
+    if (align == "center") left = x - ext.x_advance / 2;
+    if (align == "right") left = x - ext.x_advance;
+    // y is the middle of the text line.
+    double baseline = y - (ext.y_bearing + ext.height / 2);
+    c.set(col);
+    cairo_move_to(c.cr, left, baseline);
+    cairo_show_text(c.cr, s.c_str());
+}
+
+double radians_from_noon(double degrees) { return (degrees - 90.0) * M_PI / 180.0; }
+
+// Draws one command of the description on a picture.
+void draw(Canvas& c, const std::vector<std::string>& w) {
+    auto need = [&](size_t n, const char* usage) {
+        if (w.size() < n) fail(std::string("usage: ") + usage);
+    };
+    auto opt_width = [&](size_t at) { return w.size() > at ? number(w[at]) : 1.5; };
+    const std::string& cmd = w[0];
+    cairo_t* cr = c.cr;
+    if (cmd == "fill") {
+        need(2, "fill <colour>");
+        c.set(colour(w[1]));
+        cairo_paint(cr);
+    } else if (cmd == "box" || cmd == "rect") {
+        need(6, "box|rect x y w h <colour> [line width]");
+        c.set(colour(w[5]));
+        cairo_rectangle(cr, number(w[1]), number(w[2]), number(w[3]), number(w[4]));
+        if (cmd == "box") {
+            cairo_fill(cr);
+        } else {
+            cairo_set_line_width(cr, opt_width(6));
+            cairo_stroke(cr);
+        }
+    } else if (cmd == "window") {
+        need(5, "window x y w h");
+        c.set(colour("black"));
+        cairo_rectangle(cr, number(w[1]), number(w[2]), number(w[3]), number(w[4]));
+        cairo_fill_preserve(cr);
+        c.set(colour("light"));
+        cairo_set_line_width(cr, 1.5);
+        cairo_stroke(cr);
+    } else if (cmd == "text") {
+        need(6, "text x y <size> <colour> \"text\" [bold] [center|right]");
+        bool bold = false;
+        std::string align = "left";
+        for (size_t i = 6; i < w.size(); ++i) {
+            if (w[i] == "bold") bold = true;
+            else if (w[i] == "center" || w[i] == "right") align = w[i];
+            else fail("unknown text option: " + w[i]);
+        }
+        text(c, number(w[1]), number(w[2]), number(w[3]), colour(w[4]), w[5], bold, align);
+    } else if (cmd == "line") {
+        need(6, "line x1 y1 x2 y2 <colour> [width]");
+        c.set(colour(w[5]));
+        cairo_set_line_width(cr, opt_width(6));
+        cairo_move_to(cr, number(w[1]), number(w[2]));
+        cairo_line_to(cr, number(w[3]), number(w[4]));
+        cairo_stroke(cr);
+    } else if (cmd == "circle" || cmd == "disc") {
+        need(5, "circle|disc cx cy r <colour> [width]");
+        c.set(colour(w[4]));
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, number(w[1]), number(w[2]), number(w[3]), 0, 2 * M_PI);
+        if (cmd == "disc") {
+            cairo_fill(cr);
+        } else {
+            cairo_set_line_width(cr, opt_width(5));
+            cairo_stroke(cr);
+        }
+    } else if (cmd == "arc") {
+        need(7, "arc cx cy r <from degrees> <to degrees> <colour> [width]");
+        c.set(colour(w[6]));
+        cairo_set_line_width(cr, w.size() > 7 ? number(w[7]) : 4);
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, number(w[1]), number(w[2]), number(w[3]), radians_from_noon(number(w[4])),
+                  radians_from_noon(number(w[5])));
+        cairo_stroke(cr);
+    } else if (cmd == "ticks") {
+        need(9, "ticks cx cy <inner r> <outer r> <from degrees> <to degrees> <count> <colour> [width]");
+        double cx = number(w[1]), cy = number(w[2]), r0 = number(w[3]), r1 = number(w[4]);
+        double from = number(w[5]), to = number(w[6]);
+        int count = static_cast<int>(number(w[7]));
+        c.set(colour(w[8]));
+        cairo_set_line_width(cr, opt_width(9));
+        for (int i = 0; i < count; ++i) {
+            double a = radians_from_noon(count > 1 ? from + (to - from) * i / (count - 1) : from);
+            cairo_move_to(cr, cx + r0 * std::cos(a), cy + r0 * std::sin(a));
+            cairo_line_to(cr, cx + r1 * std::cos(a), cy + r1 * std::sin(a));
+        }
+        cairo_stroke(cr);
+    } else if (cmd == "labels") {
+        need(9, "labels cx cy r <from degrees> <to degrees> <size> <colour> \"a\" ...");
+        double cx = number(w[1]), cy = number(w[2]), r = number(w[3]);
+        double from = number(w[4]), to = number(w[5]), size = number(w[6]);
+        Colour col = colour(w[7]);
+        size_t n = w.size() - 8;
+        for (size_t i = 0; i < n; ++i) {
+            double a = radians_from_noon(n > 1 ? from + (to - from) * i / (n - 1) : from);
+            text(c, cx + r * std::cos(a), cy + r * std::sin(a), size, col, w[8 + i], false, "center");
+        }
+    } else if (cmd == "triangle") {
+        need(8, "triangle x1 y1 x2 y2 x3 y3 <colour>");
+        c.set(colour(w[7]));
+        cairo_move_to(cr, number(w[1]), number(w[2]));
+        cairo_line_to(cr, number(w[3]), number(w[4]));
+        cairo_line_to(cr, number(w[5]), number(w[6]));
+        cairo_close_path(cr);
+        cairo_fill(cr);
+    } else if (cmd == "lever") {
+        need(3, "lever up|down <colour>");
+        double cx = c.width / 2.0, cy = c.height / 2.0, len = c.height * 0.42;
+        double tip = w[1] == "up" ? cy - len : cy + len;
+        c.set(colour("grey"));
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, cx, cy, c.width * 0.3, 0, 2 * M_PI);
+        cairo_fill(cr);
+        c.set(colour(w[2]));
+        cairo_set_line_width(cr, c.width * 0.22);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_move_to(cr, cx, cy);
+        cairo_line_to(cr, cx, tip);
+        cairo_stroke(cr);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+    } else if (cmd == "knob") {
+        need(3, "knob <pointer degrees> <colour>");
+        double cx = c.width / 2.0, cy = c.height / 2.0, r = std::fmin(cx, cy) * 0.9;
+        c.set(colour(w[2]));
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+        cairo_fill(cr);
+        double a = radians_from_noon(number(w[1]));
+        c.set(colour("white"));
+        cairo_set_line_width(cr, 2.5);
+        cairo_move_to(cr, cx, cy);
+        cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
+        cairo_stroke(cr);
+    } else {
+        fail("unknown drawing command: " + cmd);
+    }
+}
+
+// One item of the description: the place it draws, what kind of picture, and its commands.
+struct Item {
+    std::string name;
+    gauge::Place place;
+    std::vector<std::string> kind;
+    std::vector<std::pair<int, std::vector<std::string>>> commands;  // picture (-1: all), words
+    int line;
+};
+
+int picture_count(const Item& item) {
+    const std::string& k = item.kind[0];
+    if (k == "lamp") return 2;
+    if (k == "icon") {
+        if (item.kind.size() < 2) fail("usage: icon <pictures> [background colour]");
+        int n = static_cast<int>(number(item.kind[1]));
+        if (n < 1 || n > 16) fail("an icon has 1 to 16 pictures");
+        return n;
+    }
+    return 1;
+}
+
+// Draws picture `index` of an item.
+host::Bitmap render(const Item& item, int index) {
+    const gauge::Place& p = item.place;
+    const std::vector<std::string>& k = item.kind;
+    int w = p.width, h = p.height;
+    if (w <= 0 || h <= 0) fail(item.name + ": the place has no size");
+    if (k[0] == "drum") h *= 11;
+    Canvas c(w, h);
+    if (k[0] == "panel") {
+        c.set(colour(k.size() > 1 ? k[1] : "panel"));
+        cairo_paint(c.cr);
+    } else if (k[0] == "blank") {
+    } else if (k[0] == "icon") {
+        if (k.size() > 2) {
+            c.set(colour(k[2]));
+            cairo_paint(c.cr);
+        }
+    } else if (k[0] == "lamp") {
+        // lamp <colour> "<legend>" [dim-first]: the bright picture and the dim one.
+        if (k.size() < 3) fail("usage: lamp <colour> \"legend\" [dim-first]");
+        bool dim_first = k.size() > 3 && k[3] == "dim-first";
+        bool dim = (index == 0) == dim_first;
+        Colour col = colour(k[1]);
+        double f = dim ? 0.45 : 1.0;
+        c.set({0.08, 0.08, 0.08});
+        cairo_paint(c.cr);
+        c.set({col.r * f * 0.35, col.g * f * 0.35, col.b * f * 0.35});
+        cairo_rectangle(c.cr, 1, 1, w - 2, h - 2);
+        cairo_fill(c.cr);
+        std::istringstream lines(k[2]);
+        std::vector<std::string> rows;
+        for (std::string row; std::getline(lines, row, '|');) rows.push_back(row);
+        double size = std::fmin(h * 0.8 / rows.size(), 0.95 * w / std::fmax(3.0, rows[0].size() * 0.62));
+        for (size_t i = 0; i < rows.size(); ++i)
+            text(c, w / 2.0, h * (i + 0.5) / rows.size(), size, {col.r * f, col.g * f, col.b * f}, rows[i], true,
+                 "center");
+    } else if (k[0] == "drum") {
+        // drum [colour] [background]: digits 0 to 9 and 0 again, one per window height.
+        Colour fg = colour(k.size() > 1 ? k[1] : "white");
+        c.set(colour(k.size() > 2 ? k[2] : "dark"));
+        cairo_paint(c.cr);
+        for (int d = 0; d <= 10; ++d)
+            text(c, w / 2.0, p.height * (d + 0.5), p.height * 0.8, fg, std::to_string(d % 10), true, "center");
+    } else if (k[0] == "needle") {
+        // needle <colour>: a pointer from the pivot to the right edge.
+        Colour col = colour(k.size() > 1 ? k[1] : "white");
+        double px = p.pivot_x, py = p.pivot_y;
+        c.set(col);
+        cairo_move_to(c.cr, px, py - h / 2.0);
+        cairo_line_to(c.cr, w, py);
+        cairo_line_to(c.cr, px, py + h / 2.0);
+        cairo_close_path(c.cr);
+        cairo_fill(c.cr);
+        cairo_new_sub_path(c.cr);
+        cairo_arc(c.cr, px, py, std::fmin(h / 2.0, 4.0), 0, 2 * M_PI);
+        cairo_fill(c.cr);
+    } else if (k[0] == "flag") {
+        Colour col = colour(k.size() > 1 ? k[1] : "red");
+        c.set(col);
+        cairo_paint(c.cr);
+        if (k.size() > 2) text(c, w / 2.0, h / 2.0, h * 0.6, colour("white"), k[2], true, "center");
+    } else {
+        fail("unknown picture kind: " + k[0]);
+    }
+    for (auto& [picture, words] : item.commands)
+        if (picture < 0 || picture == index) draw(c, words);
+    return c.bitmap();
+}
+
+const art::NamedPlace* find_place(const std::string& name) {
+    for (int i = 0; i < art::PLACE_COUNT; ++i)
+        if (name == art::PLACES[i].name) return &art::PLACES[i];
+    return nullptr;
+}
+
+std::vector<Item> parse(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) fail("cannot read " + path);
+    std::vector<Item> items;
+    std::string line;
+    int number_of_line = 0;
+    while (std::getline(in, line)) {
+        ++number_of_line;
+        try {
+            std::vector<std::string> words = split(line);
+            if (words.empty()) continue;
+            bool indented = line[0] == ' ' || line[0] == '\t';
+            if (!indented) {
+                if (words.size() < 2) fail("an item is <place> <kind> ...");
+                const art::NamedPlace* place = find_place(words[0]);
+                if (!place) fail("no place named " + words[0]);
+                if (place->place.bitmap < 1) fail(words[0] + " has no bitmap id");
+                items.push_back({words[0], place->place, std::vector<std::string>(words.begin() + 1, words.end()), {},
+                                 number_of_line});
+                continue;
+            }
+            if (items.empty()) fail("a drawing command before any item");
+            int picture = -1;
+            if (words[0][0] == '@') {
+                picture = static_cast<int>(number(words[0].substr(1)));
+                words.erase(words.begin());
+                if (words.empty()) fail("@<picture> needs a command");
+            }
+            items.back().commands.emplace_back(picture, words);
+        } catch (const ArtError& e) {
+            fail(path + ":" + std::to_string(number_of_line) + ": " + e.message);
+        }
+    }
+    return items;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: artgen <gauge> <description.art> <output directory>\n");
+        return 2;
+    }
+    std::string gauge = argv[1], description = argv[2], out = argv[3];
+    try {
+        std::vector<Item> items = parse(description);
+        std::set<int> ids;
+        std::string rc;
+        for (const Item& item : items) {
+            int count;
+            try {
+                count = picture_count(item);
+                for (int i = 0; i < count; ++i) {
+                    int id = item.place.bitmap + i;
+                    if (!ids.insert(id).second) fail("bitmap " + std::to_string(id) + " is drawn twice");
+                    std::string file = out + "/" + std::to_string(id) + ".bmp";
+                    if (!host::write_bmp(file, render(item, i))) fail("cannot write " + file);
+                    rc += std::to_string(id) + " BITMAP \"" + file + "\"\n";
+                }
+            } catch (const ArtError& e) {
+                fail(description + ":" + std::to_string(item.line) + ": " + item.name + ": " + e.message);
+            }
+        }
+        std::ofstream script(out + "/" + gauge + ".rc");
+        script << rc;
+        if (!script) fail("cannot write " + out + "/" + gauge + ".rc");
+    } catch (const ArtError& e) {
+        std::fprintf(stderr, "artgen: %s\n", e.message.c_str());
+        return 1;
+    }
+    return 0;
+}

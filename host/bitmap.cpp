@@ -1,0 +1,86 @@
+#include "bitmap.h"
+
+#include <cstdio>
+
+namespace host {
+namespace {
+
+void put16(std::vector<unsigned char>& out, uint32_t v) {
+    out.push_back(v & 0xFF);
+    out.push_back((v >> 8) & 0xFF);
+}
+void put32(std::vector<unsigned char>& out, uint32_t v) {
+    put16(out, v & 0xFFFF);
+    put16(out, v >> 16);
+}
+uint32_t get16(const unsigned char* p) { return p[0] | (p[1] << 8); }
+uint32_t get32(const unsigned char* p) { return get16(p) | (get16(p + 2) << 16); }
+
+}  // namespace
+
+bool write_bmp(const std::string& path, const Bitmap& b) {
+    const uint32_t row = (static_cast<uint32_t>(b.width) * 3 + 3) & ~3u;
+    const uint32_t image = row * static_cast<uint32_t>(b.height);
+    std::vector<unsigned char> out;
+    out.push_back('B');
+    out.push_back('M');
+    put32(out, 54 + image);
+    put32(out, 0);
+    put32(out, 54);
+    put32(out, 40);
+    put32(out, static_cast<uint32_t>(b.width));
+    put32(out, static_cast<uint32_t>(b.height));
+    put16(out, 1);
+    put16(out, 24);
+    put32(out, 0);
+    put32(out, image);
+    put32(out, 2835);
+    put32(out, 2835);
+    put32(out, 0);
+    put32(out, 0);
+    for (int y = b.height - 1; y >= 0; --y) {
+        size_t start = out.size();
+        for (int x = 0; x < b.width; ++x) {
+            uint32_t p = b.at(x, y);
+            out.push_back(p & 0xFF);
+            out.push_back((p >> 8) & 0xFF);
+            out.push_back((p >> 16) & 0xFF);
+        }
+        while (out.size() - start < row) out.push_back(0);
+    }
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return false;
+    bool ok = std::fwrite(out.data(), 1, out.size(), f) == out.size();
+    return std::fclose(f) == 0 && ok;
+}
+
+bool read_bmp(const std::string& path, Bitmap& b) {
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    std::vector<unsigned char> data;
+    unsigned char chunk[4096];
+    size_t n;
+    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) data.insert(data.end(), chunk, chunk + n);
+    std::fclose(f);
+    if (data.size() < 54 || data[0] != 'B' || data[1] != 'M') return false;
+    uint32_t offset = get32(&data[10]);
+    int32_t width = static_cast<int32_t>(get32(&data[18]));
+    int32_t height = static_cast<int32_t>(get32(&data[22]));
+    if (get16(&data[28]) != 24 || get32(&data[30]) != 0 || width <= 0 || height == 0 || width > 8192) return false;
+    bool bottom_up = height > 0;
+    if (!bottom_up) height = -height;
+    if (height > 8192) return false;
+    const size_t row = (static_cast<size_t>(width) * 3 + 3) & ~size_t{3};
+    if (offset + row * height > data.size()) return false;
+    b.width = width;
+    b.height = height;
+    b.pixels.assign(static_cast<size_t>(width) * height, 0);
+    for (int y = 0; y < height; ++y) {
+        const unsigned char* src = &data[offset + row * (bottom_up ? height - 1 - y : y)];
+        for (int x = 0; x < width; ++x)
+            b.pixels[static_cast<size_t>(y) * width + x] = src[3 * x] | (src[3 * x + 1] << 8) | (src[3 * x + 2] << 16);
+    }
+    return true;
+}
+
+}  // namespace host

@@ -1,0 +1,25 @@
+// Drawing a gauge as the simulator does: its element chain in order, from the bitmaps beside the
+// module, with the element records as the last update left them.
+#pragma once
+
+#include <string>
+
+#include "bitmap.h"
+#include "host.h"
+
+namespace host {
+
+struct DrawError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Where the stand-in host finds a native module's bitmaps: <module>.bitmaps/<id>.bmp.
+std::string bitmap_directory(const LoadedModule& m);
+
+// The gauge's picture, the size of its face. By night every element without the bright flag is
+// darkened. Throws DrawError when a bitmap an element names is missing.
+Bitmap render_gauge(const LoadedModule& m, bool night);
+
+void write_png(const Bitmap& picture, const std::string& path);
+
+}  // namespace host
