@@ -21,6 +21,14 @@ constexpr Int truncate_to(double value) {
 constexpr int32_t to_int(double value) { return truncate_to<int32_t>(value); }
 constexpr int64_t to_int64(double value) { return truncate_to<int64_t>(value); }
 
+// A value stored as a 32-bit float: one beyond the float's range becomes an infinity of its sign,
+// as IEEE arithmetic rounds it, rather than a conversion C++ leaves undefined.
+constexpr float to_float(double value) {
+    if (value > static_cast<double>(std::numeric_limits<float>::max())) return std::numeric_limits<float>::infinity();
+    if (value < -static_cast<double>(std::numeric_limits<float>::max())) return -std::numeric_limits<float>::infinity();
+    return static_cast<float>(value);
+}
+
 // The low 32 bits of a 64-bit integer, as a 32-bit cell holds them.
 constexpr int32_t low_32(int64_t value) { return static_cast<int32_t>(static_cast<uint32_t>(value)); }
 

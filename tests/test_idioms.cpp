@@ -24,6 +24,10 @@ TEST(Numeric, FloatToIntegerTruncatesTowardZeroAndSaturates) {
     EXPECT_EQ(to_int64(-1e19), INT64_MIN);
     EXPECT_EQ(to_int64(NAN), 0);
     EXPECT_EQ(low_32(0x1'0000'0005LL), 5);
+    EXPECT_EQ(to_float(1e300), INFINITY);
+    EXPECT_EQ(to_float(-1e300), -INFINITY);
+    EXPECT_TRUE(std::isnan(to_float(NAN)));
+    EXPECT_EQ(to_float(0.97), 0.97f);
 }
 
 TEST(Numeric, CellArithmeticWraps) {
