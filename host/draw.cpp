@@ -218,3 +218,12 @@ void write_png(const Bitmap& picture, const std::string& path) {
 }
 
 }  // namespace host
+
+#if defined(__SANITIZE_ADDRESS__)
+// Fontconfig, FreeType and cairo keep their caches for the life of the process; LeakSanitizer is
+// told so here, so that the host and the tests need no options of their own.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig\nleak:libfreetype\nleak:libcairo\nleak:libpixman\nleak:libglib\n";
+}
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+#endif
