@@ -11,6 +11,7 @@
 
 #include "draw.h"
 #include "host.h"
+#include "words.h"
 
 #include <sys/stat.h>
 
@@ -27,37 +28,6 @@ std::string hex(uint32_t v) {
     char buffer[16];
     std::snprintf(buffer, sizeof buffer, "0x%X", v);
     return buffer;
-}
-
-// Splits a line into words; a word in double quotes may hold spaces and \" or \\.
-std::vector<std::string> split(const std::string& line) {
-    std::vector<std::string> words;
-    size_t i = 0;
-    while (i < line.size()) {
-        while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
-        if (i >= line.size() || line[i] == '#') break;
-        std::string word;
-        if (line[i] == '"') {
-            ++i;
-            bool closed = false;
-            while (i < line.size()) {
-                char c = line[i++];
-                if (c == '\\' && i < line.size()) {
-                    word += line[i++];
-                } else if (c == '"') {
-                    closed = true;
-                    break;
-                } else {
-                    word += c;
-                }
-            }
-            if (!closed) throw ScenarioError("unterminated quoted text");
-        } else {
-            while (i < line.size() && line[i] != ' ' && line[i] != '\t') word += line[i++];
-        }
-        words.push_back(word);
-    }
-    return words;
 }
 
 double parse_number(const std::string& s) {
@@ -378,7 +348,7 @@ ScenarioResult run_scenario(std::istream& in, std::ostream& out, const std::stri
     while (std::getline(in, text)) {
         ++number;
         try {
-            std::vector<std::string> words = split(text);
+            std::vector<std::string> words = split_words(text);
             if (!words.empty()) runner.line(words);
         } catch (const std::exception& e) {
             throw ScenarioError(source_name + ":" + std::to_string(number) + ": " + e.what());

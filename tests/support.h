@@ -3,12 +3,30 @@
 
 #include <gtest/gtest.h>
 
+#include <dirent.h>
+
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "host.h"
 
 inline std::string panel_module(const std::string& gauge) { return std::string(PANEL_MODULE_DIR) + "/" + gauge + ".gau"; }
+// Every gauge module the build produced, by name: the sweeps cover them without a list to keep.
+inline std::vector<std::string> built_modules() {
+    std::vector<std::string> names;
+    if (DIR* dir = opendir(PANEL_MODULE_DIR)) {
+        while (dirent* entry = readdir(dir)) {
+            std::string file = entry->d_name;
+            if (file.size() > 4 && file.compare(file.size() - 4, 4, ".gau") == 0) names.push_back(file.substr(0, file.size() - 4));
+        }
+        closedir(dir);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 inline std::string fixture_module(const std::string& gauge) { return std::string(FIXTURE_DIR) + "/" + gauge + ".gau"; }
 
 // A host with one module loaded. Override prepare() to preset the registrar before the load.

@@ -1,5 +1,4 @@
 // Drawing: pixel probes on the fixture gauge, and every built module's bitmaps.
-#include <dirent.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -134,18 +133,6 @@ TEST_F(Drawing, AStringIsDrawnInItsBox) {
     EXPECT_EQ(outside, 0);
 }
 
-std::vector<std::string> built_modules() {
-    std::vector<std::string> names;
-    if (DIR* dir = opendir(PANEL_MODULE_DIR)) {
-        while (dirent* entry = readdir(dir)) {
-            std::string file = entry->d_name;
-            if (file.size() > 4 && file.compare(file.size() - 4, 4, ".gau") == 0) names.push_back(file.substr(0, file.size() - 4));
-        }
-        closedir(dir);
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 TEST(Artwork, EveryBitmapAnElementNamesIsDrawnAndEveryGaugeRenders) {
     for (const std::string& gauge : built_modules()) {

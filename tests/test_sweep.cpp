@@ -3,32 +3,15 @@
 // Nothing may crash, trip a sanitizer, touch a string guard or bind a name outside the catalogue.
 #include <gtest/gtest.h>
 
-#include <dirent.h>
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
 #include <vector>
 
-#include "host.h"
+#include "support.h"
 
 namespace {
-
-std::vector<std::string> built_modules() {
-    std::vector<std::string> names;
-    if (DIR* dir = opendir(PANEL_MODULE_DIR)) {
-        while (dirent* entry = readdir(dir)) {
-            std::string file = entry->d_name;
-            if (file.size() > 4 && file.compare(file.size() - 4, 4, ".gau") == 0) names.push_back(file.substr(0, file.size() - 4));
-        }
-        closedir(dir);
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-std::string path_of(const std::string& gauge) { return std::string(PANEL_MODULE_DIR) + "/" + gauge + ".gau"; }
 
 const double TOKEN_VALUES[] = {NAN, INFINITY, -INFINITY, 1e300, -1e300};
 const int32_t CELL_VALUES[] = {INT32_MIN, -1, 2, INT32_MAX};
@@ -63,7 +46,7 @@ class Sweep : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(Sweep, SurvivesExtremeValuesAlone) {
     host::Host h;
-    h.load(path_of(GetParam()));
+    h.load(panel_module(GetParam()));
     shake(h);
 }
 
@@ -73,7 +56,7 @@ GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Sweep);
 
 TEST(SweepPanel, SurvivesExtremeValuesAsAFullPanel) {
     host::Host h;
-    for (const std::string& gauge : built_modules()) h.load(path_of(gauge));
+    for (const std::string& gauge : built_modules()) h.load(panel_module(gauge));
     shake(h);
 }
 

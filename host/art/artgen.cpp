@@ -17,6 +17,7 @@
 
 #include "art/places.h"
 #include "bitmap.h"
+#include "words.h"
 
 namespace {
 
@@ -46,26 +47,6 @@ Colour colour(const std::string& name) {
             return {((v >> 16) & 0xFF) / 255.0, ((v >> 8) & 0xFF) / 255.0, (v & 0xFF) / 255.0};
     }
     fail("unknown colour: " + name);
-}
-
-std::vector<std::string> split(const std::string& line) {
-    std::vector<std::string> words;
-    size_t i = 0;
-    while (i < line.size()) {
-        while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
-        if (i >= line.size() || line[i] == '#') break;
-        std::string word;
-        if (line[i] == '"') {
-            size_t end = line.find('"', i + 1);
-            if (end == std::string::npos) fail("unterminated text");
-            word = line.substr(i + 1, end - i - 1);
-            i = end + 1;
-        } else {
-            while (i < line.size() && line[i] != ' ' && line[i] != '\t') word += line[i++];
-        }
-        words.push_back(word);
-    }
-    return words;
 }
 
 double number(const std::string& s) {
@@ -364,7 +345,7 @@ std::vector<Item> parse(const std::string& path) {
     while (std::getline(in, line)) {
         ++number_of_line;
         try {
-            std::vector<std::string> words = split(line);
+            std::vector<std::string> words = host::split_words(line);
             if (words.empty()) continue;
             bool indented = line[0] == ' ' || line[0] == '\t';
             if (!indented) {
@@ -386,6 +367,8 @@ std::vector<Item> parse(const std::string& path) {
             items.back().commands.emplace_back(picture, words);
         } catch (const ArtError& e) {
             fail(path + ":" + std::to_string(number_of_line) + ": " + e.message);
+        } catch (const std::exception& e) {
+            fail(path + ":" + std::to_string(number_of_line) + ": " + e.what());
         }
     }
     return items;
