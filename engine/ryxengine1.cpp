@@ -129,16 +129,17 @@ void update_lighting_and_display_test() {
     display_test = (ldcbus_copy == 1 && rdcbus_copy == 1 && gauge::read_cell(test) == 1) ? 1 : 0;
 }
 
-float egt_of_engine1(double rankine) { return gauge::to_float(gauge::rankine_to_celsius(rankine)); }
-float egt_of_engine2(double rankine) { return gauge::to_float(gauge::rankine_to_celsius(rankine) * 0.98); }
+// In double: the elements that take the temperature from their own token keep no float of it.
+double egt_of_engine1(double rankine) { return gauge::rankine_to_celsius(rankine); }
+double egt_of_engine2(double rankine) { return gauge::rankine_to_celsius(rankine) * 0.98; }
 
 void update_speeds_and_temperatures() {
     n1_eng1 = gauge::to_float(token(N1_ENG1) * rpm_factor);
     n1_eng2 = gauge::to_float(token(N1_ENG2) * rpm_factor);
     n2_eng1 = gauge::to_float(token(N2_ENG1) * rpm_factor);
     n2_eng2 = gauge::to_float(rpm_factor * token(N2_ENG2));
-    egt_eng1 = egt_of_engine1(token(EGT_RANKINE_ENG1));
-    egt_eng2 = egt_of_engine2(token(EGT_RANKINE_ENG2));
+    egt_eng1 = gauge::to_float(egt_of_engine1(token(EGT_RANKINE_ENG1)));
+    egt_eng2 = gauge::to_float(egt_of_engine2(token(EGT_RANKINE_ENG2)));
 }
 
 // The six rules in their fixed order. A position of exactly 0.01 is neither deployed nor stowed.
@@ -364,7 +365,7 @@ double FSAPI epr_drum_x(Element* e) {
 template <int ENGINE>
 double FSAPI epr_hundredths_y(Element* e) {
     gauge::show_if(e, epr_powered<ENGINE>());
-    double hundredths = std::fmod(epr_displayed<ENGINE>() * 100.0f - 100.0f, 10.0);
+    double hundredths = std::fmod(epr_displayed<ENGINE>() * 100.0 - 100.0, 10.0);
     return hundredths < 0 ? 0.0 : hundredths;
 }
 template <int ENGINE>
@@ -381,7 +382,7 @@ double FSAPI epr_integer_y(Element* e) {
 
 // Fuel windows: fuel used (pounds / 10) while it is selected, else fuel flow (pounds per hour / 10).
 double fuel_window(Element* e, bool powered, float fuel_used, double fuel_flow) {
-    double shown_value = display_test == 1 ? 8888.0 : fuel_used_shown != 0 ? fuel_used / 10.0f : fuel_flow / 10;
+    double shown_value = display_test == 1 ? 8888.0 : fuel_used_shown != 0 ? fuel_used / 10.0 : fuel_flow / 10;
     return gauge::string_window(e, powered, "%4.0f", shown_value);
 }
 double FSAPI fuel_window_eng1(Element* e) { return fuel_window(e, l_powered(), fuel_used_eng1, token(FUEL_FLOW_ENG1)); }

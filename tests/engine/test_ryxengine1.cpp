@@ -192,12 +192,22 @@ TEST_F(Engine1, DrumsRollInDuringTheLastUnitOfEachDecade) {
     host().set_token(624, speed_token(9.996f));
     run();
     EXPECT_EQ(value(N1_TENS_1, 2), static_cast<double>(0.99f));
-    // The EGT units drum takes the temperature from its own source token (engine 2: times 0.98).
-    host().set_token(567, egt_token(512.5f));
+    // The EGT units drum and needle take the temperature from their own source token (engine 2:
+    // times 0.98), in double: no float of it is kept.
+    const double rankine_1 = 1000.0, rankine_2 = 1462.0;
+    const double celsius_1 = (rankine_1 - 459.67 - 32) * 0.5555555555555556;
+    const double celsius_2 = (rankine_2 - 459.67 - 32) * 0.5555555555555556 * 0.98;
+    host().set_token(567, rankine_1);
+    host().set_token(577, rankine_2);
+    run();
+    ASSERT_NE(static_cast<double>(static_cast<float>(celsius_1)), celsius_1);
+    EXPECT_EQ(value(EGT_UNITS_1, 2), std::fmod(celsius_1, 10.0));
+    EXPECT_EQ(value(EGT_UNITS_2, 2), std::fmod(celsius_2, 10.0));
+    EXPECT_EQ(value(EGT_NEEDLE_1), celsius_1);
+    EXPECT_EQ(value(EGT_NEEDLE_2), celsius_2);
     host().set_token(577, egt_token(487.25f, 0.98));
     run();
-    EXPECT_EQ(value(EGT_UNITS_1, 2), 2.5);
-    EXPECT_EQ(value(EGT_UNITS_2, 2), 7.25);
+    EXPECT_NEAR(value(EGT_UNITS_2, 2), 7.25, 1e-4);
     EXPECT_EQ(value(EGT_TENS_2, 2), 8.0);
     EXPECT_EQ(value(EGT_HUNDREDS_2, 2), 4.0);
 }
@@ -207,14 +217,16 @@ TEST_F(Engine1, DrumsRollInDuringTheLastUnitOfEachDecade) {
 TEST_F(Engine1, EprReadoutNeverReadsBelowOneAndRollsTowardTheNextHundredth) {
     const float near_two = 1.999f * 100.0f;  // the displayed EPR times 100, as a float
     const double fraction = static_cast<double>(near_two) - 199;
+    // The hundredths drum takes the displayed EPR times 100 in double: for 1.53f just below 3.
+    auto hundredths = [](float epr) { return std::fmod(static_cast<double>(epr) * 100 - 100, 10.0); };
     struct Case {
         float epr;
         double integer, tenths, hundredths, needle;
         int32_t eprnew;
     } cases[] = {
         {0.95f, 1, 0, 0, 1.0, 95},
-        {1.53f, 1, 5, 3, 1.53f, 153},
-        {1.999f, 1 + fraction, 9 + fraction, 9 + fraction, 1.999f, 199},
+        {1.53f, 1, 5, hundredths(1.53f), 1.53f, 153},
+        {1.999f, 1 + fraction, 9 + fraction, hundredths(1.999f), 1.999f, 199},
         {2.5f, 2, 5, 0, 2.2, 250},
     };
     for (const Case& c : cases) {
@@ -230,6 +242,8 @@ TEST_F(Engine1, EprReadoutNeverReadsBelowOneAndRollsTowardTheNextHundredth) {
         EXPECT_EQ(value(EPR_NEEDLE_1), c.needle) << c.epr;
         EXPECT_EQ(cell("eprnew"), c.eprnew) << c.epr;
     }
+    EXPECT_NEAR(hundredths(1.53f), 3, 1e-5);
+    EXPECT_LT(hundredths(1.53f), 3);
 }
 
 TEST_F(Engine1, EprnewTruncatesTheFloatProductSoValuesJustBelowAHundredthKeepIt) {
@@ -533,6 +547,17 @@ TEST_F(Engine1, FuelUsedShowsFor180TicksOrUntilPressedAgain) {
     EXPECT_EQ(host().sound().one_shots(), 0) << "the fuel buttons make no sound";
 }
 
+// A total of 167772192 pounds prints 16777219 tens of pounds; divided as a float it would print 16777220.
+TEST_F(Engine1, FuelUsedIsDividedByTenInDoubleForItsWindow) {
+    host().set_token(638, 167772192.0 * 3600);
+    host().pause_clock(true);
+    host().set_second(10);
+    run(2);
+    click(PPH);
+    run();
+    EXPECT_EQ(text(FUEL_1), "16777219");
+}
+
 // ---- EPR SET knobs, bugs and the EPR LIMIT window --------------------------------------------------
 
 TEST_F(Engine1, ClickMapHasTheKnobHalvesRepeatingAndTheButtonsSingle) {
@@ -555,6 +580,37 @@ TEST_F(Engine1, ClickMapHasTheKnobHalvesRepeatingAndTheButtonsSingle) {
     for (const Rect& r : rects) {
         EXPECT_EQ(host().rect("ryxengine1", r.number).cursor, r.cursor) << r.number;
         EXPECT_EQ(host().rect("ryxengine1", r.number).mouse_flags, r.flags) << r.number;
+    }
+}
+
+TEST_F(Engine1, NeedlesCarryTheirDialMarksAndTheWindowsTheirFonts) {
+    struct Needle {
+        int number;
+        std::vector<double> marks;
+    } needles[] = {
+        {EPR_NEEDLE_1, {1.2, 1.6, 2.0}}, {EPR_NEEDLE_2, {1.2, 1.6, 2.0}}, {N1_NEEDLE_1, {0, 101.6}},
+        {N1_NEEDLE_2, {0, 101.6}},       {EGT_NEEDLE_1, {0, 635}},        {EGT_NEEDLE_2, {0, 625}},
+        {N2_NEEDLE_1, {0, 102.5}},       {N2_NEEDLE_2, {0, 102.5}},       {EPR_BUG_1, {1.2, 1.6, 2.0}},
+        {EPR_BUG_2, {1.2, 1.6, 2.0}},    {KNOB_LEFT, {0, 6}},             {KNOB_RIGHT, {0, 6}},
+    };
+    for (const Needle& n : needles) {
+        const gauge::Element& e = element(n.number);
+        std::vector<double> marks;
+        for (int i = 0; i < e.calibration_count; ++i) marks.push_back(e.calibration[i].value);
+        EXPECT_EQ(marks, n.marks) << n.number;
+    }
+    for (int n = SWEEP_FIRST; n <= SWEEP_LAST; ++n) {
+        ASSERT_EQ(element(n).calibration_count, 2) << n;
+        EXPECT_EQ(element(n).calibration[0].value, 0) << n;
+        EXPECT_EQ(element(n).calibration[1].value, 54) << n;
+    }
+    struct Window {
+        int number;
+        int32_t weight;
+    } windows[] = {{FUEL_1, 100}, {FUEL_2, 100}, {EPR_LIMIT, 200}, {CMD_1, 200}, {CMD_2, 200}};
+    for (const Window& w : windows) {
+        EXPECT_STREQ(element(w.number).font, "Quartz") << w.number;
+        EXPECT_EQ(element(w.number).font_weight, w.weight) << w.number;
     }
 }
 
