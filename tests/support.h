@@ -55,6 +55,19 @@ protected:
     std::string text(int number) { return host_->text(gauge_, number); }
     void click(int rect) { host_->click(gauge_, rect); }
     void run(int frames = 1) { host_->run_frames(frames); }
+    // The click map, child rectangles in order: each with its cursor and mouse flags.
+    struct ExpectedRect {
+        int number;
+        gauge::Cursor cursor;
+        uint32_t flags;
+    };
+    void expect_click_map(std::initializer_list<ExpectedRect> expected) {
+        ASSERT_EQ(host_->module(gauge_).rects.size(), expected.size());
+        for (const ExpectedRect& r : expected) {
+            EXPECT_EQ(host_->rect(gauge_, r.number).cursor, r.cursor) << "rectangle " << r.number;
+            EXPECT_EQ(host_->rect(gauge_, r.number).mouse_flags, r.flags) << "rectangle " << r.number;
+        }
+    }
     void send(int32_t service) { host_->send_service(host_->module(gauge_), service); }
 
     std::string gauge_;

@@ -232,22 +232,13 @@ TEST_F(Art, LightingShowsTheLegendsAndBrightensTheDrums) {
 }
 
 TEST_F(Art, ClickMapRectanglesHaveTheirCursorsAndFlags) {
-    struct Case {
-        int rect;
-        gauge::Cursor cursor;
-        uint32_t flags;
-    } cases[] = {
+    expect_click_map({
         {GUARD_HINGE, gauge::CURSOR_HAND, gauge::MOUSE_LEFTSINGLE},
         {SWITCH_DOWN, gauge::CURSOR_DOWNARROW, gauge::MOUSE_LEFTSINGLE},
         {SWITCH_UP, gauge::CURSOR_UPARROW, gauge::MOUSE_LEFTSINGLE},
         {TEMPERATURE_DOWN, gauge::CURSOR_DOWNARROW, gauge::MOUSE_LEFTSINGLE_REPEAT},
         {TEMPERATURE_UP, gauge::CURSOR_UPARROW, gauge::MOUSE_LEFTSINGLE_REPEAT},
-    };
-    ASSERT_EQ(host().module("ryxartsteam").rects.size(), 5u);
-    for (const Case& c : cases) {
-        EXPECT_EQ(host().rect("ryxartsteam", c.rect).cursor, c.cursor) << c.rect;
-        EXPECT_EQ(host().rect("ryxartsteam", c.rect).mouse_flags, c.flags) << c.rect;
-    }
+    });
     EXPECT_TRUE(host().key_events().empty());
 }
 

@@ -561,11 +561,8 @@ TEST_F(Engine1, FuelUsedIsDividedByTenInDoubleForItsWindow) {
 // ---- EPR SET knobs, bugs and the EPR LIMIT window --------------------------------------------------
 
 TEST_F(Engine1, ClickMapHasTheKnobHalvesRepeatingAndTheButtonsSingle) {
-    struct Rect {
-        int number;
-        gauge::Cursor cursor;
-        uint32_t flags;
-    } rects[] = {
+    ASSERT_EQ(host().module("ryxengine1").elements.size(), 57u);
+    expect_click_map({
         {PPH, gauge::CURSOR_HAND, gauge::MOUSE_LEFTSINGLE},
         {LEFT_UP, gauge::CURSOR_UPARROW, gauge::MOUSE_LEFTSINGLE_REPEAT},
         {LEFT_DOWN, gauge::CURSOR_DOWNARROW, gauge::MOUSE_LEFTSINGLE_REPEAT},
@@ -574,13 +571,7 @@ TEST_F(Engine1, ClickMapHasTheKnobHalvesRepeatingAndTheButtonsSingle) {
         {RIGHT_PUSH, gauge::CURSOR_HAND, gauge::MOUSE_LEFTSINGLE},
         {RIGHT_UP, gauge::CURSOR_UPARROW, gauge::MOUSE_LEFTSINGLE_REPEAT},
         {RIGHT_DOWN, gauge::CURSOR_DOWNARROW, gauge::MOUSE_LEFTSINGLE_REPEAT},
-    };
-    ASSERT_EQ(host().module("ryxengine1").rects.size(), 8u);
-    ASSERT_EQ(host().module("ryxengine1").elements.size(), 57u);
-    for (const Rect& r : rects) {
-        EXPECT_EQ(host().rect("ryxengine1", r.number).cursor, r.cursor) << r.number;
-        EXPECT_EQ(host().rect("ryxengine1", r.number).mouse_flags, r.flags) << r.number;
-    }
+    });
 }
 
 TEST_F(Engine1, NeedlesCarryTheirDialMarksAndTheWindowsTheirFonts) {
