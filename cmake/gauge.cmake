@@ -1,12 +1,16 @@
-# add_gauge(<name> SOURCE <file> [DEFINES <define>...] [ART <file>] [OUTPUT_DIR <dir>] [TEST_MODULE])
+# add_gauge(<name> SOURCE <file> [DEFINES <define>...] [ART <file>] [LAYOUT <header>] [OUTPUT_DIR <dir>]
+#           [TEST_MODULE])
 #
 # Declares one gauge module: <name>.gau, built from SOURCE with the module frame. A variant is
 # the same source declared again under another name with its own DEFINES.
 #   native:  a shared object that the stand-in host loads;
 #   Windows: a 32-bit PE DLL exporting Linkage and ImportTable, with no runtime DLLs of its own.
 # Its artwork: ART (default <name>.art beside the source) describes the pictures of the places in
-# the gauge's layout header. The native build draws them into <name>.bitmaps/ beside the module;
-# the Windows build embeds them as BITMAP resources from the native build in PANEL_ARTWORK_DIR.
+# the gauge's layout header, LAYOUT (default <source>_layout.h beside the source, its places in the
+# namespace named after the header). The native build draws them into <name>.bitmaps/ beside the
+# module and lists every place of the header in <name>.places there, by which the host finds
+# elements by name; the Windows build embeds the bitmaps as BITMAP resources from the native build
+# in PANEL_ARTWORK_DIR.
 
 set(GAUGE_MODULE_DIR ${CMAKE_BINARY_DIR}/modules)
 
@@ -20,7 +24,7 @@ else()
 endif()
 
 function(add_gauge name)
-  cmake_parse_arguments(GAUGE "TEST_MODULE" "SOURCE;OUTPUT_DIR;ART" "DEFINES" ${ARGN})
+  cmake_parse_arguments(GAUGE "TEST_MODULE" "SOURCE;OUTPUT_DIR;ART;LAYOUT" "DEFINES" ${ARGN})
   if(NOT GAUGE_SOURCE)
     message(FATAL_ERROR "add_gauge(${name}) needs a SOURCE")
   endif()
@@ -45,8 +49,14 @@ function(add_gauge name)
   if(NOT GAUGE_ART)
     set(GAUGE_ART ${name}.art)
   endif()
+  if(GAUGE_LAYOUT)
+    set(layout ${CMAKE_CURRENT_SOURCE_DIR}/${GAUGE_LAYOUT})
+  else()
+    get_filename_component(source_base ${GAUGE_SOURCE} NAME_WE)
+    set(layout ${source_dir}/${source_base}_layout.h)
+  endif()
   if(EXISTS ${source_dir}/${GAUGE_ART})
-    gauge_artwork(${name} ${source_dir}/${GAUGE_ART} ${GAUGE_OUTPUT_DIR} "${GAUGE_DEFINES}")
+    gauge_artwork(${name} ${source_dir}/${GAUGE_ART} ${layout} ${GAUGE_OUTPUT_DIR} "${GAUGE_DEFINES}")
   endif()
   if(GAUGE_TEST_MODULE)
     set_property(GLOBAL APPEND PROPERTY PANEL_TEST_MODULES ${name})
@@ -55,9 +65,10 @@ function(add_gauge name)
   endif()
 endfunction()
 
-# The layout header a gauge's artwork takes its places from: <source>_layout.h, namespace <source>_layout.
-function(gauge_artwork name art output_dir defines)
-  get_filename_component(source_base ${GAUGE_SOURCE} NAME_WE)
+# The artwork generator of one gauge, built with two tables of its layout header's places: those
+# the description draws (a misspelt one does not compile) and every place of the header, which it
+# writes into <name>.places.
+function(gauge_artwork name art layout output_dir defines)
   set(bitmap_dir ${output_dir}/${name}.bitmaps)
   if(WIN32)
     if(NOT PANEL_ARTWORK_DIR)
@@ -71,26 +82,49 @@ function(gauge_artwork name art output_dir defines)
     target_sources(${name} PRIVATE ${rc})
     return()
   endif()
+  if(NOT EXISTS ${layout})
+    message(FATAL_ERROR "${name}: the layout header ${layout} is missing")
+  endif()
+  get_filename_component(layout_namespace ${layout} NAME_WE)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${art} ${layout})
   # The names the description draws, read from its item lines.
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${art})
   file(STRINGS ${art} item_lines REGEX "^[A-Za-z_][A-Za-z0-9_]*[ \t]")
-  set(entries "")
+  set(drawn "")
   foreach(line ${item_lines})
     string(REGEX MATCH "^[A-Za-z_][A-Za-z0-9_]*" place ${line})
-    string(APPEND entries "    {\"${place}\", ${source_base}_layout::${place}},\n")
+    string(APPEND drawn "    {\"${place}\", ${layout_namespace}::${place}},\n")
+  endforeach()
+  # Every place of the layout header: its `constexpr [gauge::]Place NAME =` lines.
+  set(place_pattern "^[ \t]*constexpr[ \t]+(gauge::)?Place[ \t]+([A-Za-z_][A-Za-z0-9_]*)[ \t]*=.*")
+  file(STRINGS ${layout} place_lines REGEX "${place_pattern}")
+  set(names "")
+  foreach(line ${place_lines})
+    string(REGEX REPLACE "${place_pattern}" "\\2" place "${line}")
+    list(APPEND names ${place})
+  endforeach()
+  list(REMOVE_DUPLICATES names)
+  if(NOT names)
+    message(FATAL_ERROR "${name}: ${layout} declares no constexpr Place")
+  endif()
+  set(all "")
+  foreach(place ${names})
+    string(TOLOWER ${place} lowercase)
+    string(APPEND all "    {\"${lowercase}\", ${layout_namespace}::${place}},\n")
   endforeach()
   set(places ${CMAKE_CURRENT_BINARY_DIR}/${name}_places.cpp)
   file(CONFIGURE OUTPUT ${places} CONTENT
-"#include \"${source_base}_layout.h\"\n#include \"art/places.h\"\n\nnamespace art {\nconst NamedPlace PLACES[] = {\n${entries}};\nconst int PLACE_COUNT = sizeof PLACES / sizeof PLACES[0];\n}  // namespace art\n")
+"#include \"${layout}\"\n#include \"art/places.h\"\n\nnamespace art {\nconst NamedPlace PLACES[] = {\n${drawn}};\nconst int PLACE_COUNT = sizeof PLACES / sizeof PLACES[0];\nconst NamedPlace LAYOUT_PLACES[] = {\n${all}};\nconst int LAYOUT_PLACE_COUNT = sizeof LAYOUT_PLACES / sizeof LAYOUT_PLACES[0];\n}  // namespace art\n")
   add_executable(artgen_${name} ${places})
   target_include_directories(artgen_${name} PRIVATE ${source_dir})
   target_compile_definitions(artgen_${name} PRIVATE ${defines})
   target_link_libraries(artgen_${name} PRIVATE artgen_core)
-  add_custom_command(OUTPUT ${bitmap_dir}/${name}.rc
+  set(places_list ${output_dir}/${name}.places)
+  add_custom_command(OUTPUT ${bitmap_dir}/${name}.rc ${places_list}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${bitmap_dir}
-    COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:artgen_${name}> ${name} ${art} ${bitmap_dir}
+    COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
+            $<TARGET_FILE:artgen_${name}> ${name} ${art} ${bitmap_dir} ${places_list}
     DEPENDS artgen_${name} ${art}
     COMMENT "Drawing the bitmaps of ${name}")
-  add_custom_target(${name}_bitmaps ALL DEPENDS ${bitmap_dir}/${name}.rc)
+  add_custom_target(${name}_bitmaps ALL DEPENDS ${bitmap_dir}/${name}.rc ${places_list})
   add_dependencies(${name} ${name}_bitmaps)
 endfunction()

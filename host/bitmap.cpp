@@ -58,10 +58,14 @@ bool read_bmp(const std::string& path, Bitmap& b) {
     FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) return false;
     std::vector<unsigned char> data;
-    unsigned char chunk[4096];
-    size_t n;
-    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) data.insert(data.end(), chunk, chunk + n);
+    if (std::fseek(f, 0, SEEK_END) == 0) {
+        long size = std::ftell(f);
+        if (size > 0) data.resize(static_cast<size_t>(size));
+        std::rewind(f);
+    }
+    size_t got = data.empty() ? 0 : std::fread(data.data(), 1, data.size(), f);
     std::fclose(f);
+    data.resize(got);
     if (data.size() < 54 || data[0] != 'B' || data[1] != 'M') return false;
     uint32_t offset = get32(&data[10]);
     int32_t width = static_cast<int32_t>(get32(&data[18]));

@@ -58,12 +58,12 @@ public:
 
 private:
     const Bitmap& bitmap(int id) {
-        auto it = bitmaps_.find(id);
-        if (it != bitmaps_.end()) return it->second;
+        auto it = module_.bitmaps.find(id);
+        if (it != module_.bitmaps.end()) return it->second;
         Bitmap b;
         std::string path = directory_ + "/" + std::to_string(id) + ".bmp";
         if (!read_bmp(path, b)) throw DrawError(module_.name + ": no bitmap " + std::to_string(id) + " (" + path + ")");
-        return bitmaps_[id] = std::move(b);
+        return module_.bitmaps[id] = std::move(b);
     }
 
     cairo_surface_t* surface(int id, bool bright) {
@@ -190,7 +190,6 @@ private:
     bool night_;
     std::string directory_;
     cairo_t* cr_ = nullptr;
-    std::map<int, Bitmap> bitmaps_;
     std::map<std::pair<int, double>, Surface> surfaces_;
 };
 

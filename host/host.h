@@ -1,6 +1,6 @@
-// The stand-in simulator: registrar, simulator variables and clock, key events, the sound
-// library, the module loader and the frame loop. One Host is live at a time; the services the
-// gauges call reach it through the service table.
+// The stand-in simulator, as the tests and the scenario runner drive it: registrar, simulator
+// variables and clock, key events, the sound library, the module loader and the frame loop.
+// One Host is live at a time; the services the gauges call reach it through the service table.
 #pragma once
 
 #include <cstdint>
@@ -8,69 +8,32 @@
 #include <map>
 #include <memory>
 #include <set>
-#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "key_events.h"
+#include "loader.h"
 #include "records.h"
+#include "sound.h"
 
 namespace host {
 
-struct LoadError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
-struct KeyEvent {
-    uint32_t id;
-    uint32_t value;
-    int64_t frame;
-};
-
-struct SoundRequest {
-    enum Kind { OneShot, LoopStarted, LoopKept, LoopStopped, StopIgnored } kind;
-    std::string wave;
-    std::string name;
-    int64_t frame;
-};
-
-// The sound library's side: one-shots are logged, a playing loop is not restarted, stopping a
-// silent loop does nothing.
-struct SoundLog {
-    std::vector<SoundRequest> requests;
-    std::map<std::string, std::string> playing;  // loop name -> wave
-    int one_shots(const std::string& wave = "") const;
-    bool is_playing(const std::string& name) const { return playing.count(name) != 0; }
-};
-
-// Text buffers of string elements, with a guard after each that must never be touched.
-constexpr int TEXT_CAPACITY = 256;
-constexpr int TEXT_GUARD = 32;
-constexpr unsigned char GUARD_BYTE = 0xA5;
-
-struct LoadedModule {
-    std::string path;
-    std::string name;
-    void* handle = nullptr;
-    gauge::Linkage* linkage = nullptr;
-    gauge::ImportTableRecord* import_table = nullptr;
-    gauge::GaugeHeader* header = nullptr;
-    std::vector<gauge::Element*> elements;    // chain order, the face first
-    std::vector<gauge::MouseRect*> rects;     // child rectangles in click-map order
-    std::vector<std::vector<unsigned char>> text_buffers;
-    std::vector<int> icon_index_faults;       // per element: updates whose picture index was out of range
-    bool callback(int32_t service);
-};
+constexpr int32_t TICK_TOKEN = 1;
+constexpr int32_t CLOCK_SECOND_TOKEN = 5;
+constexpr int TICKS_PER_SECOND = 18;
 
 class Host {
 public:
-    Host();
+    // `key_events`: what each key event does to the simulator's variables.
+    explicit Host(const std::vector<KeyEventRow>& key_events = PANEL_KEY_EVENTS);
     ~Host();
     Host(const Host&) = delete;
     Host& operator=(const Host&) = delete;
 
     static Host* current();
 
-    // ---- Registrar ----
+    // ---- Registrar (registrar.cpp) ----
     bool is_registered(const std::string& name) const;
     void unregister(const std::string& name);  // before loading: the name's binds leave no cell
     int32_t& cell(const std::string& name);    // throws for a name outside the catalogue
@@ -84,7 +47,7 @@ public:
     const std::vector<BindCall>& bind_calls() const { return bind_calls_; }
     std::vector<std::string> registered_names() const;
 
-    // ---- Simulator variables and clock ----
+    // ---- Simulator variables and clock (clock.cpp) ----
     void set_token(int32_t token, double value);
     double token(int32_t token) const;
     std::set<int32_t> tokens_looked_up() const { return looked_up_; }
@@ -96,31 +59,36 @@ public:
     double tick() const { return tick_; }
     int64_t frame() const { return frame_; }
 
-    // ---- Key events ----
+    // ---- Key events (key_events.cpp) ----
     const std::vector<KeyEvent>& key_events() const { return keys_; }
     void clear_key_events() { keys_.clear(); }
-    // What a key event changes in the simulator, applied before the next update.
+    // What a key event changes in the simulator, applied before the next update; it takes the
+    // place of the event's row in the key-event table.
     void on_key_event(uint32_t id, std::function<void(Host&, uint32_t value)> effect);
 
-    // ---- Sound ----
+    // ---- Sound (sound.cpp) ----
     SoundLog& sound() { return sound_; }
     void remove_sound_library();  // LoadLibraryA("GaugeSound") then fails
     void remove_sound_entry(const std::string& entry);
 
-    // ---- Modules ----
+    // ---- Modules (loader.cpp) ----
     LoadedModule& load(const std::string& path);
     LoadedModule& module(const std::string& name);
     const std::vector<std::unique_ptr<LoadedModule>>& modules() const { return modules_; }
+    // The named modules first, in this order, the others after them. Throws std::invalid_argument,
+    // changing nothing, for a name not loaded or given twice.
     void set_order(const std::vector<std::string>& names);
 
-    // ---- Running ----
+    // ---- Running (frame_loop.cpp) ----
     void run_frame();
     void run_frames(int count) {
         for (int i = 0; i < count; ++i) run_frame();
     }
-    void send_service(LoadedModule& m, int32_t service) { m.callback(service); }
+    void send_service(LoadedModule& m, int32_t service);
     void click(const std::string& module, int rect);  // rect counted from 1 among the children
-    void hold(const std::string& module, int rect);   // click now, and again each frame while held
+    // Press a rectangle: click it now, and a repeat rectangle again each frame until released.
+    // Pressing a rectangle that is down already does nothing.
+    void hold(const std::string& module, int rect);
     void release(const std::string& module, int rect);
 
     // Elements and rectangles counted from 1 in chain and click-map order.
@@ -128,10 +96,22 @@ public:
     gauge::MouseRect& rect(const std::string& module, int number);
     std::string text(const std::string& module, int number);
 
-    // Faults the host notices (a touched string guard, an icon index outside its pictures).
+    // Elements by the name of their place in the gauge's layout header (element_names.cpp).
+    gauge::Element& element(const std::string& module, const std::string& place);
+    int element_number(const std::string& module, const std::string& place);
+    std::string text(const std::string& module, const std::string& place) {
+        return text(module, element_number(module, place));
+    }
+
+    // Faults the host notices (a touched string guard; icon indexes: LoadedModule::icon_index_faults).
     const std::vector<std::string>& guard_faults() const { return guard_faults_; }
 
-    // Service entry points.
+    // ---- Write tracking (write_tracking.cpp) ----
+    // While on, each call into a module records in its cells_written the cells whose value the
+    // call changed.
+    void track_writes(bool on);
+
+    // ---- What the service entry points (services.cpp) call; each is defined with its job ----
     void bind(gauge::MODULE_VAR* var, const char* name);
     void lookup(gauge::MODULE_VAR* var);
     void key_event(uint32_t id, uint32_t value);
@@ -139,16 +119,24 @@ public:
     void stop_sound(const char* name);
 
 private:
+    void take_key_table(const std::vector<KeyEventRow>& table);
+    void apply_pending_keys();
+    void advance_clock();
     void update_elements(LoadedModule& m);
     void check_guards(LoadedModule& m, int element_index);
-    void advance_clock();
-    void apply_pending_keys();
     void call_rect(LoadedModule& m, int rect);
+    bool is_down(const std::string& module, int rect) const;
+    template <typename Call>
+    void call_module(LoadedModule& m, Call call);
+    void take_cell_snapshot();
+    void note_writes(LoadedModule& m);
 
+    // registrar
     std::map<std::string, std::unique_ptr<int32_t>> cells_;
     std::vector<std::string> unknown_binds_;
     std::vector<BindCall> bind_calls_;
     std::string loading_;
+    // simulator variables and clock
     std::map<int32_t, double> tokens_;
     std::set<int32_t> looked_up_;
     int frames_per_tick_ = 1;
@@ -158,18 +146,34 @@ private:
     double second_ = 0;
     bool paused_ = false;
     int64_t frame_ = 0;
+    // key events
     std::vector<KeyEvent> keys_;
     std::vector<KeyEvent> pending_keys_;
+    std::map<uint32_t, KeyEventRow> key_table_;
     std::map<uint32_t, std::function<void(Host&, uint32_t)>> key_effects_;
+    // sound, modules and the frame loop
     SoundLog sound_;
     std::vector<std::unique_ptr<LoadedModule>> modules_;
-    std::vector<std::pair<std::string, int>> held_;
+    std::vector<std::pair<std::string, int>> down_;  // rectangles pressed and not released
     std::vector<std::string> guard_faults_;
     gauge::ServiceTable services_;
+    // write tracking
+    bool tracking_writes_ = false;
+    std::vector<std::pair<const std::string*, int32_t*>> tracked_cells_;
+    std::vector<int32_t> cell_snapshot_;
 };
 
-constexpr int32_t TICK_TOKEN = 1;
-constexpr int32_t CLOCK_SECOND_TOKEN = 5;
-constexpr int TICKS_PER_SECOND = 18;
+// One call into a module: pre-initialize, pre-update, its element updates, pre-draw or a mouse
+// callback.
+template <typename Call>
+void Host::call_module(LoadedModule& m, Call call) {
+    if (!tracking_writes_) {
+        call();
+        return;
+    }
+    take_cell_snapshot();
+    call();
+    note_writes(m);
+}
 
 }  // namespace host

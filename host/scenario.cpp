@@ -1,6 +1,10 @@
 #include "scenario.h"
 
+#include <cctype>
+#include <cerrno>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <istream>
@@ -40,12 +44,20 @@ double parse_number(const std::string& s) {
     return v;
 }
 
-long long parse_integer(const std::string& s) {
+// A whole number within what it feeds; a number outside fails rather than wraps.
+long long parse_integer(const std::string& s, long long min = LLONG_MIN, long long max = LLONG_MAX) {
     char* end = nullptr;
+    errno = 0;
     long long v = std::strtoll(s.c_str(), &end, 0);
     if (s.empty() || *end) throw ScenarioError("not a whole number: " + s);
+    if (errno == ERANGE || v < min || v > max)
+        throw ScenarioError("out of range: " + s + " (" + std::to_string(min) + " to " + std::to_string(max) + ")");
     return v;
 }
+
+int32_t parse_int32(const std::string& s) { return static_cast<int32_t>(parse_integer(s, INT32_MIN, INT32_MAX)); }
+uint32_t parse_uint32(const std::string& s) { return static_cast<uint32_t>(parse_integer(s, 0, UINT32_MAX)); }
+int parse_count(const std::string& s) { return static_cast<int>(parse_integer(s, 0, INT_MAX)); }
 
 std::string sound_kind(SoundRequest::Kind kind) {
     switch (kind) {
@@ -75,7 +87,14 @@ private:
         if (gauge.find('/') != std::string::npos) return gauge;
         return module_dir_ + "/" + gauge + ".gau";
     }
-    int number(const std::string& s) { return static_cast<int>(parse_integer(s)); }
+    int number(const std::string& s) { return static_cast<int>(parse_integer(s, INT_MIN, INT_MAX)); }
+    // An element by its number in the chain, or by its place's name when the word starts with a letter.
+    int element(const std::string& gauge, const std::string& word) {
+        if (std::isalpha(static_cast<unsigned char>(word[0]))) return host_.element_number(gauge, word);
+        int n = number(word);
+        host_.element(gauge, n);
+        return n;
+    }
 
     // A probe names something the scenario can print, watch or expect.
     struct Probe {
@@ -110,21 +129,19 @@ Runner::Probe Runner::probe(const Words& w, size_t at, size_t& used) {
         return {name, [this, name] { return std::to_string(host_.cell(name)); }};
     }
     if (kind == "token") {
-        int token = number(w[at + 1]);
+        int32_t token = parse_int32(w[at + 1]);
         used = 2;
         return {"token " + w[at + 1], [this, token] { return format_number(host_.token(token)); }};
     }
-    if (w.size() <= at + 2) throw ScenarioError(kind + " needs a gauge and an element number");
+    if (w.size() <= at + 2) throw ScenarioError(kind + " needs a gauge and an element");
     std::string gauge = w[at + 1];
-    int element = number(w[at + 2]);
-    host_.element(gauge, element);
+    int element = this->element(gauge, w[at + 2]);
     std::string label = gauge + " " + w[at + 2];
     used = 3;
     if (kind == "value") {
         int source = 1;
         if (w.size() > at + 4 && w[at + 3] == "source") {
-            source = number(w[at + 4]);
-            if (source < 1 || source > gauge::MAX_SOURCES) throw ScenarioError("source is 1, 2 or 3");
+            source = static_cast<int>(parse_integer(w[at + 4], 1, gauge::MAX_SOURCES));
             used = 5;
             label += " source " + w[at + 4];
         }
@@ -209,13 +226,13 @@ void Runner::expect(const Words& w) {
     const std::string& kind = w[1];
     if (kind == "key") {
         if (w.size() != 4 && w.size() != 6) throw ScenarioError("usage: expect key <id> <value> [times <n>]");
-        uint32_t id = static_cast<uint32_t>(parse_integer(w[2]));
-        uint32_t value = static_cast<uint32_t>(parse_integer(w[3]));
+        uint32_t id = parse_uint32(w[2]);
+        uint32_t value = parse_uint32(w[3]);
         int count = 0;
         for (auto& k : host_.key_events()) count += (k.id == id && k.value == value);
         std::string what = "key " + hex(id) + " " + std::to_string(value);
         if (w.size() == 6) {
-            int times = number(w[5]);
+            int times = parse_count(w[5]);
             check(count == times, what, std::to_string(times) + " times", std::to_string(count) + " times");
         } else {
             check(count > 0, what, "sent", "not sent");
@@ -230,7 +247,7 @@ void Runner::expect(const Words& w) {
         if (w.size() != 3 && w.size() != 5) throw ScenarioError("usage: expect sound <wave> [times <n>]");
         int count = host_.sound().one_shots(w[2]);
         if (w.size() == 5) {
-            int times = number(w[4]);
+            int times = parse_count(w[4]);
             check(count == times, "sound " + w[2], std::to_string(times) + " times", std::to_string(count) + " times");
         } else {
             check(count > 0, "sound " + w[2], "played", "not played");
@@ -245,7 +262,7 @@ void Runner::expect(const Words& w) {
     }
     if (kind == "shown" || kind == "hidden" || kind == "bright" || kind == "dim") {
         need(w, 4, "expect shown|hidden|bright|dim <gauge> <element>");
-        const gauge::Element& e = host_.element(w[2], number(w[3]));
+        const gauge::Element& e = host_.element(w[2], element(w[2], w[3]));
         bool ok = kind == "shown"    ? !(e.image_flags & gauge::IMAGE_HIDDEN)
                   : kind == "hidden" ? (e.image_flags & gauge::IMAGE_HIDDEN) != 0
                   : kind == "bright" ? (e.image_flags & gauge::IMAGE_BRIGHT) != 0
@@ -290,10 +307,10 @@ void Runner::line(const Words& w) {
         host_.remove_sound_library();
     } else if (c == "cell") {
         need(w, 3, "cell <name> <value>");
-        host_.preset(w[1], static_cast<int32_t>(parse_integer(w[2])));
+        host_.preset(w[1], parse_int32(w[2]));
     } else if (c == "token") {
         need(w, 3, "token <number> <value>");
-        host_.set_token(number(w[1]), parse_number(w[2]));
+        host_.set_token(parse_int32(w[1]), parse_number(w[2]));
     } else if (c == "frames-per-tick") {
         need(w, 2, "frames-per-tick <n>");
         host_.set_frames_per_tick(number(w[1]));
@@ -310,7 +327,7 @@ void Runner::line(const Words& w) {
         host_.pause_clock(c == "pause");
     } else if (c == "run") {
         need(w, 2, "run <frames>");
-        run(number(w[1]));
+        run(parse_count(w[1]));
     } else if (c == "click" || c == "hold" || c == "release") {
         need(w, 3, "click|hold|release <gauge> <rectangle>");
         int r = number(w[2]);

@@ -62,6 +62,10 @@ TEST(Scenario, BadLinesStopTheRunWithTheirLineNumber) {
         {"load ryxfixture\nclick ryxfixture 9\n", "has no rectangle 9"},
         {"load ryxfixture\nexpect text ryxfixture 6 \"open\n", "unterminated"},
         {"run x\n", "not a whole number"},
+        {"load ryxfixture ryxbare\norder ryxbare ryxbare\n", "test.scn:2: order names ryxbare twice"},
+        {"load ryxfixture ryxbare\norder ryxbare ryxnothere\n", "test.scn:2: no module named ryxnothere is loaded"},
+        {"load ryxfixture\nexpect shown ryxfixture nosuch\n", "test.scn:2: ryxfixture has no element named nosuch"},
+        {"load ryxfixture\nprint value ryxfixture toggle_box\n", "place toggle_box is not an element of the chain"},
     };
     for (const Case& c : cases) {
         try {
@@ -71,6 +75,63 @@ TEST(Scenario, BadLinesStopTheRunWithTheirLineNumber) {
             EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
         }
     }
+}
+
+TEST(Scenario, WholeNumbersOutsideWhatTheyFeedFailTheLine) {
+    const char* cases[] = {
+        "click ryxfixture 4294967298",          // would click rectangle 2
+        "hold ryxfixture -4294967295",
+        "run 4294967298",                       // would run 2 frames
+        "run -1",
+        "expect text ryxfixture 4294967302 \"x\"",
+        "print value ryxfixture 4 source 4294967297",
+        "frames-per-tick 4294967297",
+        "token 4294967370 1",                   // would set token 74
+        "print token 4294967297",
+        "cell lbus 2147483648",
+        "cell lbus -2147483649",
+        "tick 99999999999999999999",
+        "skip -99999999999999999999",
+        "expect key 4294967296 1",
+        "expect key 0x1039F -1",
+        "expect key 0x1039F 1 times 4294967298",
+        "expect sound click.wav times -1",
+    };
+    for (const char* line : cases) {
+        try {
+            run(std::string("load ryxfixture\n") + line + "\n");
+            ADD_FAILURE() << line;
+        } catch (const host::ScenarioError& e) {
+            EXPECT_NE(std::string(e.what()).find("test.scn:2: out of range"), std::string::npos) << line << ": " << e.what();
+        }
+    }
+    host::ScenarioResult edges = run(
+        "load ryxfixture\ncell lbus -2147483648\ncell tcpepr 2147483647\ntoken -2147483648 1\n"
+        "expect key 4294967295 4294967295 times 0\nexpect sound x times 0\nrun 0\nexpect cell lbus -2147483648\n");
+    EXPECT_EQ(edges.failures, 0);
+}
+
+TEST(Scenario, ElementsMayBeNamedByTheirPlace) {
+    std::string out;
+    host::ScenarioResult r = run(R"(load ryxfixture
+cell lbus 1
+token 753 28
+token 74 42
+watch value ryxfixture sweep
+run 2
+expect text ryxfixture altitude "00042"
+expect value ryxfixture sweep source 1 2
+expect shown ryxfixture overlay
+expect bright ryxfixture overlay
+expect hidden ryxfixture station_bit
+expect value ryxfixture 4 2
+print flags ryxfixture dim_lamp
+)",
+                                 &out);
+    EXPECT_EQ(r.failures, 0) << out;
+    EXPECT_EQ(r.expectations, 6);
+    EXPECT_NE(out.find("frame 2 tick 2: ryxfixture sweep=2"), std::string::npos) << out;
+    EXPECT_NE(out.find("ryxfixture dim_lamp flags = "), std::string::npos) << out;
 }
 
 }  // namespace

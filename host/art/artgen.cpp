@@ -1,8 +1,9 @@
 // artgen: draws a gauge's bitmaps from the short text description kept beside its source.
-//   artgen <gauge> <description.art> <output directory>
+//   artgen <gauge> <description.art> <output directory> [<places file>]
 // Positions, sizes and bitmap ids come from the gauge's layout header (linked in as the
 // table of named places); the description says what each picture shows. Writes <id>.bmp for
-// every picture and <gauge>.rc, the resource script of the Windows module.
+// every picture and <gauge>.rc, the resource script of the Windows module, and the places file:
+// every place of the layout header, `<name> <bitmap> <x> <y> <width> <height>` a line.
 #include <cairo.h>
 
 #include <cmath>
@@ -374,15 +375,26 @@ std::vector<Item> parse(const std::string& path) {
     return items;
 }
 
+void write_places(const std::string& path) {
+    std::ofstream out(path);
+    for (int i = 0; i < art::LAYOUT_PLACE_COUNT; ++i) {
+        const gauge::Place& p = art::LAYOUT_PLACES[i].place;
+        out << art::LAYOUT_PLACES[i].name << " " << p.bitmap << " " << p.x << " " << p.y << " " << p.width << " "
+            << p.height << "\n";
+    }
+    if (!out) fail("cannot write " + path);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: artgen <gauge> <description.art> <output directory>\n");
+    if (argc != 4 && argc != 5) {
+        std::fprintf(stderr, "usage: artgen <gauge> <description.art> <output directory> [<places file>]\n");
         return 2;
     }
     std::string gauge = argv[1], description = argv[2], out = argv[3];
     try {
+        if (argc == 5) write_places(argv[4]);
         std::vector<Item> items = parse(description);
         std::set<int> ids;
         std::string rc;

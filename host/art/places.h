@@ -1,5 +1,6 @@
 // The named places of one gauge's layout header, as the artwork generator sees them. The build
-// writes the table for each gauge from the names its description uses.
+// writes two tables for each gauge: the places its description draws, and every place of the
+// header (named in lowercase), which the generator lists for the host.
 #pragma once
 
 #include "elements.h"
@@ -13,5 +14,7 @@ struct NamedPlace {
 
 extern const NamedPlace PLACES[];
 extern const int PLACE_COUNT;
+extern const NamedPlace LAYOUT_PLACES[];
+extern const int LAYOUT_PLACE_COUNT;
 
 }  // namespace art

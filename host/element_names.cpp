@@ -1,0 +1,75 @@
+#include "element_names.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "host.h"
+
+namespace host {
+namespace {
+
+std::string lowercase(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+bool is_at(const gauge::Element& e, const gauge::Place& p) {
+    if (e.resource_id != p.bitmap || e.position.x != p.x || e.position.y != p.y) return false;
+    return p.bitmap != -1 || (e.box_width == p.width && e.box_height == p.height);
+}
+
+}  // namespace
+
+std::string places_file(const std::string& module_path) {
+    std::string directory = module_path.substr(0, module_path.find_last_of('/') + 1);
+    return directory + module_name(module_path) + ".places";
+}
+
+std::vector<NamedPlace> read_places(const std::string& path) {
+    std::vector<NamedPlace> places;
+    std::ifstream in(path);
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        std::istringstream words(line);
+        NamedPlace p;
+        std::string rest;
+        if (!(words >> p.name >> p.place.bitmap >> p.place.x >> p.place.y >> p.place.width >> p.place.height) ||
+            (words >> rest))
+            throw std::runtime_error(path + ":" + std::to_string(number) + ": not a place: " + line);
+        places.push_back(p);
+    }
+    return places;
+}
+
+size_t element_at_place(const std::string& gauge, const std::vector<NamedPlace>& places,
+                        const std::vector<gauge::Element*>& chain, const std::string& name) {
+    std::string wanted = lowercase(name);
+    auto place = std::find_if(places.begin(), places.end(), [&](const NamedPlace& p) { return p.name == wanted; });
+    if (place == places.end())
+        throw std::invalid_argument(gauge + " has no element named " + name +
+                                    (places.empty() ? " (it has no places file)" : ""));
+    size_t found = chain.size();
+    int matches = 0;
+    for (size_t i = 0; i < chain.size(); ++i)
+        if (is_at(*chain[i], place->place)) {
+            found = i;
+            ++matches;
+        }
+    if (matches == 0) throw std::invalid_argument("place " + name + " is not an element of the chain");
+    if (matches > 1) throw std::invalid_argument("place " + name + " names " + std::to_string(matches) + " elements");
+    return found;
+}
+
+int Host::element_number(const std::string& module_name, const std::string& place) {
+    LoadedModule& m = module(module_name);
+    return static_cast<int>(element_at_place(m.name, m.places, m.elements, place)) + 1;
+}
+
+gauge::Element& Host::element(const std::string& module_name, const std::string& place) {
+    return element(module_name, element_number(module_name, place));
+}
+
+}  // namespace host

@@ -1,0 +1,102 @@
+// The frame loop: pending key events, held repeat rectangles, every gauge's pre-update, element
+// updates and pre-draw in host order, then the clock. Clicks and the element and rectangle lookups.
+#include <algorithm>
+#include <stdexcept>
+
+#include "host.h"
+
+namespace host {
+
+void Host::check_guards(LoadedModule& m, int index) {
+    auto& buffer = m.text_buffers[index];
+    for (int i = TEXT_CAPACITY; i < TEXT_CAPACITY + TEXT_GUARD; ++i)
+        if (buffer[i] != GUARD_BYTE) {
+            guard_faults_.push_back(m.name + ": element " + std::to_string(index + 1) + " wrote past its text buffer");
+            std::fill(buffer.begin() + TEXT_CAPACITY, buffer.end(), GUARD_BYTE);
+            return;
+        }
+    if (std::find(buffer.begin(), buffer.begin() + TEXT_CAPACITY, 0) == buffer.begin() + TEXT_CAPACITY) {
+        guard_faults_.push_back(m.name + ": element " + std::to_string(index + 1) + " left its text unterminated");
+        buffer[TEXT_CAPACITY - 1] = 0;
+    }
+}
+
+void Host::update_elements(LoadedModule& m) {
+    for (size_t i = 0; i < m.elements.size(); ++i) {
+        gauge::Element* e = m.elements[i];
+        for (int c = 0; c < expected_callbacks(e->kind); ++c) {
+            gauge::MODULE_VAR& source = e->sources[c];
+            if (source.token != 0) lookup(&source);
+            double result = e->callbacks[c](e);
+            source.value = result;
+        }
+        if (e->kind == gauge::ElementKind::String) check_guards(m, static_cast<int>(i));
+        if (e->kind == gauge::ElementKind::Icon) {
+            double index = e->sources[0].value;
+            if (!(index >= 0 && index < e->picture_count)) ++m.icon_index_faults[i];
+        }
+    }
+}
+
+void Host::run_frame() {
+    apply_pending_keys();
+    for (auto& [name, rect] : down_) {
+        LoadedModule& m = module(name);
+        if (m.rects[rect - 1]->mouse_flags & gauge::MOUSE_REPEAT_BIT) call_rect(m, rect);
+    }
+    for (auto& m : modules_) call_module(*m, [&] { m->callback(gauge::PRE_UPDATE); });
+    for (auto& m : modules_) call_module(*m, [&] { update_elements(*m); });
+    for (auto& m : modules_) call_module(*m, [&] { m->callback(gauge::PRE_DRAW); });
+    ++frame_;
+    advance_clock();
+}
+
+void Host::send_service(LoadedModule& m, int32_t service) {
+    call_module(m, [&] { m.callback(service); });
+}
+
+void Host::call_rect(LoadedModule& m, int rect) {
+    if (rect < 1 || rect > static_cast<int>(m.rects.size()))
+        throw std::invalid_argument(m.name + " has no rectangle " + std::to_string(rect));
+    gauge::MouseRect* r = m.rects[rect - 1];
+    gauge::PixPoint point = {r->x + r->width / 2, r->y + r->height / 2};
+    call_module(m, [&] { r->callback(&point, r->mouse_flags); });
+}
+
+void Host::click(const std::string& module_name, int rect) { call_rect(module(module_name), rect); }
+
+bool Host::is_down(const std::string& module_name, int rect) const {
+    return std::find(down_.begin(), down_.end(), std::make_pair(module_name, rect)) != down_.end();
+}
+
+void Host::hold(const std::string& module_name, int rect) {
+    LoadedModule& m = module(module_name);
+    if (is_down(module_name, rect)) return;
+    call_rect(m, rect);
+    down_.emplace_back(module_name, rect);
+}
+
+void Host::release(const std::string& module_name, int rect) {
+    down_.erase(std::remove(down_.begin(), down_.end(), std::make_pair(module_name, rect)), down_.end());
+}
+
+gauge::Element& Host::element(const std::string& module_name, int number) {
+    LoadedModule& m = module(module_name);
+    if (number < 1 || number > static_cast<int>(m.elements.size()))
+        throw std::invalid_argument(module_name + " has no element " + std::to_string(number));
+    return *m.elements[number - 1];
+}
+
+gauge::MouseRect& Host::rect(const std::string& module_name, int number) {
+    LoadedModule& m = module(module_name);
+    if (number < 1 || number > static_cast<int>(m.rects.size()))
+        throw std::invalid_argument(module_name + " has no rectangle " + std::to_string(number));
+    return *m.rects[number - 1];
+}
+
+std::string Host::text(const std::string& module_name, int number) {
+    gauge::Element& e = element(module_name, number);
+    return e.text ? std::string(e.text) : std::string();
+}
+
+}  // namespace host

@@ -1,0 +1,57 @@
+// The module loader: opens a module, checks its linkage, element chain and click map as the
+// simulator expects them, and gives its string elements their text buffers.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "bitmap.h"
+#include "element_names.h"
+#include "records.h"
+
+namespace host {
+
+struct LoadError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Text buffers of string elements, with a guard after each that must never be touched.
+constexpr int TEXT_CAPACITY = 256;
+constexpr int TEXT_GUARD = 32;
+constexpr unsigned char GUARD_BYTE = 0xA5;
+
+struct LoadedModule {
+    std::string path;
+    std::string name;
+    void* handle = nullptr;
+    gauge::Linkage* linkage = nullptr;
+    gauge::ImportTableRecord* import_table = nullptr;
+    gauge::GaugeHeader* header = nullptr;
+    std::vector<gauge::Element*> elements;    // chain order, the face first
+    std::vector<gauge::MouseRect*> rects;     // child rectangles in click-map order
+    std::vector<std::vector<unsigned char>> text_buffers;
+    std::vector<int> icon_index_faults;       // per element: updates whose picture index was out of range
+    std::vector<NamedPlace> places;           // the layout header's places, when the build wrote them
+    std::set<std::string> cells_written;      // while the host tracks writes
+    mutable std::map<int, Bitmap> bitmaps;    // by id, read when first drawn
+    bool callback(int32_t service);
+};
+
+// The number of callbacks an element of this kind has; -1 for a kind the simulator does not know.
+int expected_callbacks(gauge::ElementKind kind);
+
+// The module's name: its file name without the directory and the extension.
+std::string module_name(const std::string& path);
+
+// Opens and checks the module at `path` and hands it the service table. Throws LoadError, with
+// nothing left open, when it breaks a rule.
+std::unique_ptr<LoadedModule> open_module(const std::string& path, gauge::ServiceTable* services);
+
+void close_module(LoadedModule& m);
+
+}  // namespace host

@@ -1,0 +1,45 @@
+// The registrar: every catalogued shared cockpit variable has its cell, at 0, before any module
+// loads; a gauge binds a name to its cell.
+#include <stdexcept>
+
+#include "catalogue.h"
+#include "host.h"
+
+namespace host {
+
+bool Host::is_registered(const std::string& name) const { return cells_.count(name) != 0; }
+
+void Host::unregister(const std::string& name) {
+    if (!find_in_catalogue(name)) throw std::invalid_argument("not a shared cockpit variable: " + name);
+    cells_.erase(name);
+    if (tracking_writes_) track_writes(true);
+}
+
+int32_t& Host::cell(const std::string& name) {
+    auto it = cells_.find(name);
+    if (it == cells_.end()) {
+        if (!find_in_catalogue(name)) throw std::invalid_argument("not a shared cockpit variable: " + name);
+        throw std::invalid_argument("not registered: " + name);
+    }
+    return *it->second;
+}
+
+std::vector<std::string> Host::registered_names() const {
+    std::vector<std::string> names;
+    for (auto& [name, c] : cells_) names.push_back(name);
+    return names;
+}
+
+void Host::bind(gauge::MODULE_VAR* var, const char* name) {
+    if (!var) return;
+    std::string n = name ? name : "";
+    auto it = cells_.find(n);
+    bind_calls_.push_back({loading_, n, it != cells_.end()});
+    if (it != cells_.end()) {
+        var->cell = it->second.get();
+        return;
+    }
+    if (!find_in_catalogue(n)) unknown_binds_.push_back(n);
+}
+
+}  // namespace host
