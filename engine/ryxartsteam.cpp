@@ -1,12 +1,19 @@
 // Automatic reserve thrust and assumed temperature panel of the analog cockpit. The ART switch,
 // under a hinged guard, selects AUTO or OFF; the ASSUMED TEMP selector sets the flexible
 // take-off temperature from 0 to 59 degrees on two digit drums.
+//
+// Cells read:    art, asstemp, centerlights
+// Cells written: art, asstemp (switch and selector clicks), artinop (every update)
+// Tokens:        TICK (looked up, not used), ELECTRICAL_SUPPLY
+// Key events:    none
+// Sounds:        click (switch presses; temperature steps that change the value)
 #include <cmath>
 
 #include "elements.h"
 #include "idioms.h"
 #include "module.h"
 #include "ryxartsteam_layout.h"
+#include "simvars.h"
 #include "sound.h"
 
 namespace {
@@ -17,25 +24,26 @@ using gauge::Element;
 gauge::Binding art{"art"}, asstemp{"asstemp"}, centerlights{"centerlights"}, artinop{"artinop"};
 gauge::Binding* const bindings[] = {&art, &asstemp, &centerlights, &artinop};
 
-enum { TICK, SUPPLY };
-gauge::MODULE_VAR lookups[] = {{1}, {753}};
+enum Lookup { TICK, SUPPLY };
+constexpr gauge::LookupRow LOOKUP_TABLE[] = {
+    {TICK, simvar::TICK},
+    {SUPPLY, simvar::ELECTRICAL_SUPPLY},
+};
+gauge::Lookups<LOOKUP_TABLE> lookups;
 
 constexpr int32_t GUARD_CLOSED = 0, GUARD_OPEN = 1;
 constexpr int32_t HIGHEST_TEMPERATURE = 59;
 
-int32_t art_copy, asstemp_copy, lit;
+int32_t lit;
 int32_t guard, guard_one_shot;
 
 void pre_update() {
-    gauge::copy_cell(art, art_copy);
-    gauge::copy_cell(asstemp, asstemp_copy);
+    gauge::take_copies();
     lit = gauge::lighting_condition(lookups[SUPPLY].value, gauge::read_cell(centerlights));
     gauge::write_cell(artinop, gauge::read_cell(art) == 0 ? 1 : 0);
 }
 
 void first_draw() {
-    art_copy = 0;
-    asstemp_copy = 0;
     lit = 0;
     guard = GUARD_OPEN;
     guard_one_shot = 0;
@@ -44,17 +52,17 @@ void first_draw() {
 // Plain digits of the held value, without roll.
 double FSAPI tens_digit(Element* e) {
     gauge::brighten_clearing(e, lit == 1);
-    return gauge::drum_digit(asstemp_copy, 1);
+    return gauge::drum_digit(asstemp.copy, 1);
 }
 double FSAPI units_digit(Element* e) {
     gauge::brighten_clearing(e, lit == 1);
-    return gauge::units_drum(asstemp_copy);
+    return gauge::units_drum(asstemp.copy);
 }
 
 Element elements[] = {
     gauge::static_image(L::FACE),
     gauge::slider(L::LIT_LEGENDS, gauge::hiding_overlay_cb<lit, 0>, gauge::hiding_overlay_cb<lit, 1>),
-    gauge::icon(L::ART_LEVER, 2, gauge::state_returner<art_copy>),
+    gauge::icon(L::ART_LEVER, 2, gauge::copy_returner<art>),
     gauge::icon(L::SWITCH_GUARD, 2, gauge::state_returner<guard>),
     gauge::moving_image(L::TENS_DRUM, gauge::brightening_clearing_cb<lit, 0>, tens_digit),
     gauge::moving_image(L::UNITS_DRUM, gauge::brightening_clearing_cb<lit, 0>, units_digit),
@@ -64,7 +72,7 @@ Element elements[] = {
 // closes or opens it. No sound.
 void move_guard() {
     gauge::ClickChain chain(guard_one_shot);
-    if (art_copy != 1) return;
+    if (art.copy != 1) return;
     if (guard == GUARD_OPEN) {
         guard = GUARD_CLOSED;
         chain.acted();
@@ -97,7 +105,7 @@ GAUGE_CLICK_MAP(clicks,
     gauge::click_box(L::TEMPERATURE_LOWER, gauge::CURSOR_DOWNARROW, gauge::MOUSE_LEFTSINGLE_REPEAT,
                      gauge::on_click<temperature_down>),
     gauge::click_box(L::TEMPERATURE_UPPER, gauge::CURSOR_UPARROW, gauge::MOUSE_LEFTSINGLE_REPEAT,
-                     gauge::on_click<temperature_up>),);
+                     gauge::on_click<temperature_up>));
 
 }  // namespace
 

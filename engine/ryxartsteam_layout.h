@@ -12,9 +12,9 @@ constexpr gauge::Place TENS_DRUM = {7, 142, 42, 16, 24};
 constexpr gauge::Place UNITS_DRUM = {8, 160, 42, 16, 24};
 
 // Click boxes (no bitmap of their own); the guard's hinge strip lies above the lever.
-constexpr gauge::Place GUARD_HINGE = {0, 34, 10, 48, 16};
-constexpr gauge::Place SWITCH_LOWER = {0, 44, 54, 28, 24};
-constexpr gauge::Place SWITCH_UPPER = {0, 44, 30, 28, 24};
-constexpr gauge::Place TEMPERATURE_LOWER = {0, 136, 68, 46, 22};
-constexpr gauge::Place TEMPERATURE_UPPER = {0, 136, 18, 46, 22};
+constexpr gauge::Place GUARD_HINGE = gauge::area(34, 10, 48, 16);
+constexpr gauge::Place SWITCH_LOWER = gauge::area(44, 54, 28, 24);
+constexpr gauge::Place SWITCH_UPPER = gauge::area(44, 30, 28, 24);
+constexpr gauge::Place TEMPERATURE_LOWER = gauge::area(136, 68, 46, 22);
+constexpr gauge::Place TEMPERATURE_UPPER = gauge::area(136, 18, 46, 22);
 }  // namespace ryxartsteam_layout

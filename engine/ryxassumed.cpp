@@ -8,7 +8,7 @@ namespace {
 namespace L = ryxassumed_layout;
 
 gauge::Element elements[] = {gauge::static_image(L::FACE)};
-GAUGE_CLICK_MAP(clicks, );
+GAUGE_CLICK_MAP(clicks);
 }  // namespace
 
 GAUGE_MODULE("ryxassumed", nullptr, nullptr, elements, clicks, nullptr, nullptr);

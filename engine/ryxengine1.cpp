@@ -3,12 +3,25 @@
 // REVERSE THRUST lights; between the engines the EPR LIMIT window and the two CMD windows of the
 // EPR SET knobs. The figures are powered by the DC bus variables alone: the electrical supply only
 // lights the legends. Publishes the displayed engine-1 EPR times 100 in `eprnew`.
+//
+// Cells read:    test, ldcbus, rdcbus, emergdc, dim, lhydpress, rhydpress, tcpepr, flex, art, tcpmode,
+//                centerlights
+// Cells written: eprnew (every update)
+// Tokens:        ELECTRICAL_SUPPLY, PANEL_LIGHTS (not read), ENG1_REVERSER_POSITION, TICK,
+//                ENG2_REVERSER_POSITION, ENG1_N1, ENG2_N2, ENG2_N1, ENG1_N2, ENG1_EGT_RANKINE,
+//                ENG2_EGT_RANKINE, ENG1_EPR, ENG2_EPR, EMPTY, FUEL_LEFT_MAIN_GALLONS,
+//                FUEL_RIGHT_MAIN_GALLONS, FUEL_CENTER_GALLONS (the tanks not read), ENG1_FUEL_FLOW_PPH,
+//                ENG2_FUEL_FLOW_PPH, UNKNOWN_336, CLOCK_SECOND, INDICATED_ALTITUDE;
+//                elements' own records: ENG1_EGT_RANKINE, ENG2_EGT_RANKINE
+// Key events:    none
+// Sounds:        click (EPR SET knob pushes)
 #include <cmath>
 
 #include "elements.h"
 #include "idioms.h"
 #include "module.h"
 #include "ryxengine1_layout.h"
+#include "simvars.h"
 #include "sound.h"
 
 namespace {
@@ -28,30 +41,53 @@ gauge::Binding* const bindings[] = {&test,   &ldcbus, &rdcbus, &emergdc, &dim,  
 
 enum Lookup {
     SUPPLY,
-    UNUSED_10,
-    REVERSER_ENG1,
+    PANEL_LIGHTS,
+    ENG1_REVERSER,
     TICK,
-    REVERSER_ENG2,
-    N1_ENG1,
-    N2_ENG2,
-    N1_ENG2,
-    N2_ENG1,
-    EGT_RANKINE_ENG1,
-    EGT_RANKINE_ENG2,
-    EPR_RAW_ENG1,
-    EPR_RAW_ENG2,
+    ENG2_REVERSER,
+    ENG1_N1,
+    ENG2_N2,
+    ENG2_N1,
+    ENG1_N2,
+    ENG1_EGT,
+    ENG2_EGT,
+    ENG1_EPR,
+    ENG2_EPR,
     EMPTY,
-    TANK_304,
-    TANK_303,
-    TANK_305,
-    FUEL_FLOW_ENG1,
-    FUEL_FLOW_ENG2,
-    UNUSED_336,
+    LEFT_MAIN_TANK,
+    RIGHT_MAIN_TANK,
+    CENTER_TANK,
+    ENG1_FUEL_FLOW,
+    ENG2_FUEL_FLOW,
+    UNKNOWN_336,
     CLOCK_SECOND,
     ALTITUDE,
 };
-gauge::MODULE_VAR lookups[] = {{753}, {10},  {641}, {1},   {660}, {624}, {644}, {643}, {625}, {567}, {577},
-                               {630}, {649}, {0},   {304}, {303}, {305}, {638}, {657}, {336}, {5},   {74}};
+constexpr gauge::LookupRow LOOKUP_TABLE[] = {
+    {SUPPLY, simvar::ELECTRICAL_SUPPLY},
+    {PANEL_LIGHTS, simvar::PANEL_LIGHTS},
+    {ENG1_REVERSER, simvar::ENG1_REVERSER_POSITION},
+    {TICK, simvar::TICK},
+    {ENG2_REVERSER, simvar::ENG2_REVERSER_POSITION},
+    {ENG1_N1, simvar::ENG1_N1},
+    {ENG2_N2, simvar::ENG2_N2},
+    {ENG2_N1, simvar::ENG2_N1},
+    {ENG1_N2, simvar::ENG1_N2},
+    {ENG1_EGT, simvar::ENG1_EGT_RANKINE},
+    {ENG2_EGT, simvar::ENG2_EGT_RANKINE},
+    {ENG1_EPR, simvar::ENG1_EPR},
+    {ENG2_EPR, simvar::ENG2_EPR},
+    {EMPTY, simvar::EMPTY},
+    {LEFT_MAIN_TANK, simvar::FUEL_LEFT_MAIN_GALLONS},
+    {RIGHT_MAIN_TANK, simvar::FUEL_RIGHT_MAIN_GALLONS},
+    {CENTER_TANK, simvar::FUEL_CENTER_GALLONS},
+    {ENG1_FUEL_FLOW, simvar::ENG1_FUEL_FLOW_PPH},
+    {ENG2_FUEL_FLOW, simvar::ENG2_FUEL_FLOW_PPH},
+    {UNKNOWN_336, simvar::UNKNOWN_336},
+    {CLOCK_SECOND, simvar::CLOCK_SECOND},
+    {ALTITUDE, simvar::INDICATED_ALTITUDE},
+};
+gauge::Lookups<LOOKUP_TABLE> lookups;
 
 double token(Lookup which) { return lookups[which].value; }
 
@@ -62,45 +98,123 @@ struct DrumValues {
     float roll, tens, hundreds;
 };
 
-// REVERSE UNLOCK and REVERSE THRUST of one engine with their tick deadlines (0 idle).
+// REVERSE UNLOCK and REVERSE THRUST with their tick deadlines (0 idle).
 struct ReverserLights {
     int32_t unlock, unlock_end, thrust, thrust_start;
 };
 
-int32_t ldcbus_copy, rdcbus_copy, emergdc_copy, dim_copy, lhydpress_copy, rhydpress_copy;
+// What the display keeps of one engine.
+struct Engine {
+    float epr, epr_x100;  // displayed EPR; times 100, at least 1 once the drums are set
+    float n1, n2, egt;
+    DrumValues epr_drums, n1_drums, n2_drums, egt_drums;
+    ReverserLights reverser;
+    int32_t epr_auto;  // 1: the bug follows the EPR limit; 0: it follows the command
+    float epr_cmd, epr_bug;
+    float fuel_per_second, fuel_used;
+    int32_t n2_over, egt_over;
+    int32_t knob_turns;  // turns the EPR SET knob picture
+};
+
+enum EngineNumber { ENGINE_1, ENGINE_2, ENGINE_COUNT };
+Engine engines[ENGINE_COUNT];
+
 int32_t lit, display_test, tick_whole;
 float epr_factor_base, epr_factor, rpm_factor;
-float epr_eng1, epr_eng2, epr_x100_eng1, epr_x100_eng2;
-float n1_eng1, n1_eng2, n2_eng1, n2_eng2, egt_eng1, egt_eng2;
-DrumValues n1_drums_eng1, n1_drums_eng2, n2_drums_eng1, n2_drums_eng2, egt_drums_eng1, egt_drums_eng2,
-    epr_drums_eng1, epr_drums_eng2;
-ReverserLights reverser_eng1, reverser_eng2;
 float epr_limit_value;
-int32_t epr_auto_eng1, epr_auto_eng2;
-float epr_cmd_eng1, epr_cmd_eng2, epr_bug_eng1, epr_bug_eng2;
 int32_t epr_limit_shown, art_flex_prev;
 int32_t fuel_used_shown, fuel_used_end_tick;
-float fuel_per_second_eng1, fuel_per_second_eng2, fuel_used_eng1, fuel_used_eng2;
 int32_t fuel_second;
-int32_t blink_on, n2_over_eng1, n2_over_eng2, egt_over_eng1, egt_over_eng2;
-int32_t epr_knob_turns_eng1, epr_knob_turns_eng2;
+int32_t blink_on;
 
-constexpr int32_t REVERSER_TICKS_ENG1 = 25, REVERSER_TICKS_ENG2 = 23;
 constexpr double REVERSER_STOWED = 0.01;
 constexpr int32_t FUEL_USED_TICKS = 180;
 constexpr int32_t OVER_LIMIT_BLINK_PERIOD = 16;
 constexpr double EPR_STEP = 0.01;
 constexpr double EPR_CMD_MAX = 2.4, EPR_CMD_MIN = 0.8;
 
+// ---- The two engines ---------------------------------------------------------------------------
+
+using gauge::Power;
+using gauge::powered;
+
+// E1 and E2 take either their own DC bus or the emergency DC bus; L and R their own DC bus alone.
+constexpr Power POWER_E1 = gauge::on_either(emergdc, ldcbus), POWER_E2 = gauge::on_either(emergdc, rdcbus);
+constexpr Power POWER_L = gauge::on(ldcbus), POWER_R = gauge::on(rdcbus);
+
+// Where one engine's figures come from and what powers its readouts.
+struct EngineSide {
+    Lookup epr, n1, n2, egt, fuel_flow, reverser_position;
+    double egt_factor;                 // on the EGT in degrees Celsius
+    double egt_dial_top;               // the EGT needle's calibration at lower right
+    int32_t reverser_ticks;            // REVERSE THRUST after deploying, REVERSE UNLOCK after stowing
+    const gauge::Binding& hydraulics;  // the reverser lights need more than 5
+    Power epr_egt_power;               // EPR and EGT drums and needles
+    Power n1_n2_power;                 // N1 and N2 drums and needles
+    Power fuel_power;                  // the fuel window
+    Power own_bus;                     // reverser lights, EPR bug, CMD window
+};
+
+// The two engines differ on purpose wherever engine 2's row says "deliberately": keep them so.
+constexpr EngineSide SIDES[ENGINE_COUNT] = {
+    {
+        ENG1_EPR, ENG1_N1, ENG1_N2, ENG1_EGT, ENG1_FUEL_FLOW, ENG1_REVERSER,
+        1.0, 635,            // EGT factor, EGT dial top
+        25, lhydpress,       // reverser lights: ticks, hydraulic pressure
+        POWER_E1, POWER_E1,  // EPR and EGT; N1 and N2
+        POWER_L, POWER_L,    // fuel window; own bus
+    },
+    {
+        ENG2_EPR, ENG2_N1, ENG2_N2, ENG2_EGT, ENG2_FUEL_FLOW, ENG2_REVERSER,
+        0.98, 625,           // deliberately: the EGT reads 2 % lower, on a dial calibrated to 625
+        23, rhydpress,       // deliberately 23 ticks, not 25
+        POWER_E2, POWER_R,   // deliberately: N1 and N2 have no emergency supply...
+        POWER_E2, POWER_R,   // ...and deliberately the fuel window has one (engine 1's has not)
+    },
+};
+
+// In double: the elements that take the temperature from their own token keep no float of it.
+double egt_celsius(const EngineSide& side, double rankine) {
+    return gauge::rankine_to_celsius(rankine) * side.egt_factor;
+}
+
+// A rule of the update applied to each engine in turn, engine 1 first.
+template <typename Rule>
+void for_each_engine(Rule rule) {
+    for (int i = 0; i < ENGINE_COUNT; ++i) rule(engines[i], SIDES[i]);
+}
+
+// ---- Drum readouts -----------------------------------------------------------------------------
+
+// One kind of three-drum readout. The limits are floats like the readouts, so that a readout of
+// 101.7 is at its limit and blinks. Above `over_above`, in the blink phase, the readout is over
+// its limit: N2 and EGT keep that as a state of the update, N1 has no state of its own.
+struct Readout {
+    float Engine::*value;
+    DrumValues Engine::*drums;
+    float limit;
+    float over_above;
+    int32_t Engine::*over_state;  // null for N1
+    Power EngineSide::*power;
+    bool units_from_own_token;  // the EGT units drums recompute the temperature
+};
+constexpr Readout N1_READOUT = {&Engine::n1, &Engine::n1_drums, 101.7f, 101.6f, nullptr,
+                                &EngineSide::n1_n2_power, false};
+constexpr Readout EGT_READOUT = {&Engine::egt, &Engine::egt_drums, 631.0f, 630.0f, &Engine::egt_over,
+                                 &EngineSide::epr_egt_power, true};
+constexpr Readout N2_READOUT = {&Engine::n2, &Engine::n2_drums, 102.6f, 102.5f, &Engine::n2_over,
+                                &EngineSide::n1_n2_power, false};
+
+bool above_in_blink(const Readout& r, const Engine& engine) { return blink_on == 1 && engine.*r.value > r.over_above; }
+
+bool over_limit(const Readout& r, const Engine& engine) {
+    return r.over_state ? engine.*r.over_state == 1 : above_in_blink(r, engine);
+}
+
 // ---- Pre-update --------------------------------------------------------------------------------
 
-void take_snapshots() {
-    gauge::copy_cell(emergdc, emergdc_copy);
-    gauge::copy_cell(ldcbus, ldcbus_copy);
-    gauge::copy_cell(rdcbus, rdcbus_copy);
-    gauge::copy_cell(dim, dim_copy);
-    gauge::copy_cell(lhydpress, lhydpress_copy);
-    gauge::copy_cell(rhydpress, rhydpress_copy);
+void take_inputs() {
+    gauge::take_copies();
     // The limit arrives as hundredths in an unsigned cell.
     if (gauge::is_bound(tcpepr))
         epr_limit_value = gauge::to_float(gauge::as_unsigned(gauge::read_cell(tcpepr)) * 0.01);
@@ -117,46 +231,40 @@ void update_epr_factor(double altitude) {
     if (altitude > 35000) epr_factor = gauge::to_float(base + 0.4135);
 }
 
-void update_displayed_epr() {
-    epr_eng1 = gauge::to_float(token(EPR_RAW_ENG1) * epr_factor);
-    epr_eng2 = gauge::to_float(epr_factor * token(EPR_RAW_ENG2));
-    epr_x100_eng1 = epr_eng1 * 100.0f;
-    epr_x100_eng2 = epr_eng2 * 100.0f;
+void update_displayed_epr(Engine& engine, const EngineSide& side) {
+    engine.epr = gauge::to_float(token(side.epr) * epr_factor);
+    engine.epr_x100 = engine.epr * 100.0f;
 }
 
 void update_lighting_and_display_test() {
     lit = gauge::lighting_condition(token(SUPPLY), gauge::read_cell(centerlights));
-    display_test = (ldcbus_copy == 1 && rdcbus_copy == 1 && gauge::read_cell(test) == 1) ? 1 : 0;
+    display_test = (ldcbus.copy == 1 && rdcbus.copy == 1 && gauge::read_cell(test) == 1) ? 1 : 0;
 }
 
-// In double: the elements that take the temperature from their own token keep no float of it.
-double egt_of_engine1(double rankine) { return gauge::rankine_to_celsius(rankine); }
-double egt_of_engine2(double rankine) { return gauge::rankine_to_celsius(rankine) * 0.98; }
-
-void update_speeds_and_temperatures() {
-    n1_eng1 = gauge::to_float(token(N1_ENG1) * rpm_factor);
-    n1_eng2 = gauge::to_float(token(N1_ENG2) * rpm_factor);
-    n2_eng1 = gauge::to_float(token(N2_ENG1) * rpm_factor);
-    n2_eng2 = gauge::to_float(rpm_factor * token(N2_ENG2));
-    egt_eng1 = gauge::to_float(egt_of_engine1(token(EGT_RANKINE_ENG1)));
-    egt_eng2 = gauge::to_float(egt_of_engine2(token(EGT_RANKINE_ENG2)));
+void update_speeds_and_temperature(Engine& engine, const EngineSide& side) {
+    engine.n1 = gauge::to_float(token(side.n1) * rpm_factor);
+    engine.n2 = gauge::to_float(token(side.n2) * rpm_factor);
+    engine.egt = gauge::to_float(egt_celsius(side, token(side.egt)));
 }
 
 // The six rules in their fixed order. A position of exactly 0.01 is neither deployed nor stowed.
-void update_reverser(ReverserLights& r, double position, int32_t ticks) {
+void update_reverser(Engine& engine, const EngineSide& side) {
+    ReverserLights& r = engine.reverser;
     double tick = token(TICK);
+    double position = token(side.reverser_position);
     bool deployed = position > REVERSER_STOWED;
     bool stowed = position < REVERSER_STOWED;
     if (deployed) {
         r.unlock = 1;
         r.unlock_end = 0;
     }
-    if (stowed && r.unlock == 1 && r.unlock_end == 0) r.unlock_end = gauge::deadline_after(tick, ticks);
+    if (stowed && r.unlock == 1 && r.unlock_end == 0) r.unlock_end = gauge::deadline_after(tick, side.reverser_ticks);
     if (gauge::tick_reached(tick, r.unlock_end)) {
         r.unlock = 0;
         r.unlock_end = 0;
     }
-    if (deployed && r.thrust_start == 0 && r.thrust == 0) r.thrust_start = gauge::deadline_after(tick, ticks);
+    if (deployed && r.thrust_start == 0 && r.thrust == 0)
+        r.thrust_start = gauge::deadline_after(tick, side.reverser_ticks);
     if (gauge::tick_reached(tick, r.thrust_start)) {
         r.thrust = 1;
         r.thrust_start = 0;
@@ -172,35 +280,26 @@ DrumValues drum_values(float v) {
             gauge::to_float(gauge::rolling_digit(v, 2, 1))};
 }
 
-void update_drums() {
-    n1_drums_eng1 = drum_values(n1_eng1);
-    n1_drums_eng2 = drum_values(n1_eng2);
-    n2_drums_eng1 = drum_values(n2_eng1);
-    n2_drums_eng2 = drum_values(n2_eng2);
-    egt_drums_eng1 = drum_values(egt_eng1);
-    egt_drums_eng2 = drum_values(egt_eng2);
-    if (epr_x100_eng1 < 1) epr_x100_eng1 = 1;
-    epr_drums_eng1 = drum_values(epr_x100_eng1);
-    if (epr_x100_eng2 < 1) epr_x100_eng2 = 1;
-    epr_drums_eng2 = drum_values(epr_x100_eng2);
+void update_drums(Engine& engine) {
+    engine.n1_drums = drum_values(engine.n1);
+    engine.n2_drums = drum_values(engine.n2);
+    engine.egt_drums = drum_values(engine.egt);
+    if (engine.epr_x100 < 1) engine.epr_x100 = 1;
+    engine.epr_drums = drum_values(engine.epr_x100);
 }
 
 // Uses the `art` and `flex` of the previous update: art_flex_prev is renewed only afterwards.
 void update_epr_limit_shown() {
-    epr_limit_shown =
-        ((epr_auto_eng1 != 0 || epr_auto_eng2 != 0) && art_flex_prev != 1 && gauge::read_cell(tcpmode) != 0) ? 1 : 0;
+    bool a_bug_in_auto = engines[ENGINE_1].epr_auto != 0 || engines[ENGINE_2].epr_auto != 0;
+    epr_limit_shown = (a_bug_in_auto && art_flex_prev != 1 && gauge::read_cell(tcpmode) != 0) ? 1 : 0;
 }
 
 // One step toward the target per update; a bug that overshoots by less than a step comes back,
 // so it rests at the target or just below it.
-void move_bug(float& bug, float target) {
-    if (bug < target) bug = gauge::to_float(bug + EPR_STEP);
-    if (bug > target) bug = gauge::to_float(bug - EPR_STEP);
-}
-
-void update_epr_bugs() {
-    move_bug(epr_bug_eng1, epr_auto_eng1 == 0 ? epr_cmd_eng1 : epr_limit_value);
-    move_bug(epr_bug_eng2, epr_auto_eng2 == 0 ? epr_cmd_eng2 : epr_limit_value);
+void move_bug(Engine& engine) {
+    float target = engine.epr_auto == 0 ? engine.epr_cmd : epr_limit_value;
+    if (engine.epr_bug < target) engine.epr_bug = gauge::to_float(engine.epr_bug + EPR_STEP);
+    if (engine.epr_bug > target) engine.epr_bug = gauge::to_float(engine.epr_bug - EPR_STEP);
 }
 
 void update_art_flex() {
@@ -214,14 +313,16 @@ void update_fuel_used_timeout() {
     }
 }
 
+void update_fuel_per_second(Engine& engine, const EngineSide& side) {
+    engine.fuel_per_second = gauge::to_float(token(side.fuel_flow) / 3600);
+}
+
 // One second's flow at each rise of the clock second; the wrap from 59 to 0 only resynchronises.
 void update_fuel_used() {
-    fuel_per_second_eng1 = gauge::to_float(token(FUEL_FLOW_ENG1) / 3600);
-    fuel_per_second_eng2 = gauge::to_float(token(FUEL_FLOW_ENG2) / 3600);
+    for_each_engine(update_fuel_per_second);
     double second = token(CLOCK_SECOND);
     if (second > fuel_second) {
-        fuel_used_eng1 += fuel_per_second_eng1;
-        fuel_used_eng2 += fuel_per_second_eng2;
+        for (Engine& engine : engines) engine.fuel_used += engine.fuel_per_second;
         fuel_second = gauge::to_int(second);
     }
     if (second < fuel_second) fuel_second = gauge::to_int(second);
@@ -229,29 +330,28 @@ void update_fuel_used() {
 
 void update_over_limits() {
     blink_on = gauge::blink_on(tick_whole, OVER_LIMIT_BLINK_PERIOD) ? 1 : 0;
-    n2_over_eng1 = (blink_on == 1 && n2_eng1 > 102.5f) ? 1 : 0;
-    n2_over_eng2 = (blink_on == 1 && n2_eng2 > 102.5f) ? 1 : 0;
-    egt_over_eng1 = (blink_on == 1 && egt_eng1 > 630.0f) ? 1 : 0;
-    egt_over_eng2 = (blink_on == 1 && egt_eng2 > 630.0f) ? 1 : 0;
+    for (Engine& engine : engines) {
+        engine.n2_over = above_in_blink(N2_READOUT, engine) ? 1 : 0;
+        engine.egt_over = above_in_blink(EGT_READOUT, engine) ? 1 : 0;
+    }
 }
 
 // The product is rounded to a float before it is truncated, in every build.
 void publish_eprnew() {
-    float x100 = gauge::to_float(epr_eng1 * 100.0f);
+    float x100 = gauge::to_float(engines[ENGINE_1].epr * 100.0f);
     gauge::write_cell(eprnew, gauge::low_32(gauge::to_int64(x100)));
 }
 
 void pre_update() {
-    take_snapshots();
+    take_inputs();
     update_epr_factor(token(ALTITUDE));
-    update_displayed_epr();
+    for_each_engine(update_displayed_epr);
     update_lighting_and_display_test();
-    update_speeds_and_temperatures();
-    update_reverser(reverser_eng1, token(REVERSER_ENG1), REVERSER_TICKS_ENG1);
-    update_reverser(reverser_eng2, token(REVERSER_ENG2), REVERSER_TICKS_ENG2);
-    update_drums();
+    for_each_engine(update_speeds_and_temperature);
+    for_each_engine(update_reverser);
+    for (Engine& engine : engines) update_drums(engine);
     update_epr_limit_shown();
-    update_epr_bugs();
+    for (Engine& engine : engines) move_bug(engine);
     update_art_flex();
     update_fuel_used_timeout();
     update_fuel_used();
@@ -260,102 +360,58 @@ void pre_update() {
 }
 
 void first_draw() {
-    ldcbus_copy = rdcbus_copy = emergdc_copy = dim_copy = lhydpress_copy = rhydpress_copy = 0;
     lit = display_test = tick_whole = 0;
     epr_factor_base = 0.924f;
     epr_factor = 0;
     rpm_factor = 0.97f;
-    epr_eng1 = epr_eng2 = epr_x100_eng1 = epr_x100_eng2 = 0;
-    n1_eng1 = n1_eng2 = n2_eng1 = n2_eng2 = egt_eng1 = egt_eng2 = 0;
-    n1_drums_eng1 = n1_drums_eng2 = n2_drums_eng1 = n2_drums_eng2 = DrumValues{0, 0, 0};
-    egt_drums_eng1 = egt_drums_eng2 = epr_drums_eng1 = epr_drums_eng2 = DrumValues{0, 0, 0};
-    reverser_eng1 = reverser_eng2 = ReverserLights{0, 0, 0, 0};
+    for (Engine& engine : engines) {
+        engine = Engine{};
+        engine.epr_auto = 1;
+        engine.epr_cmd = 1.8f;
+        engine.epr_bug = 2.0f;
+    }
     epr_limit_value = 2.0f;
-    epr_auto_eng1 = epr_auto_eng2 = 1;
-    epr_cmd_eng1 = epr_cmd_eng2 = 1.8f;
-    epr_bug_eng1 = epr_bug_eng2 = 2.0f;
     epr_limit_shown = art_flex_prev = 0;
     fuel_used_shown = fuel_used_end_tick = 0;
-    fuel_per_second_eng1 = fuel_per_second_eng2 = fuel_used_eng1 = fuel_used_eng2 = 0;
     fuel_second = 0;
-    blink_on = n2_over_eng1 = n2_over_eng2 = egt_over_eng1 = egt_over_eng2 = 0;
-    epr_knob_turns_eng1 = epr_knob_turns_eng2 = 0;
+    blink_on = 0;
 }
 
 // ---- Element callbacks -------------------------------------------------------------------------
-
-// Bus power: E1 and E2 take either their own DC bus or the emergency DC bus.
-bool e1_powered() { return gauge::either_bus_powered(emergdc_copy, ldcbus_copy); }
-bool e2_powered() { return gauge::either_bus_powered(emergdc_copy, rdcbus_copy); }
-bool l_powered() { return gauge::bus_powered(ldcbus_copy); }
-bool r_powered() { return gauge::bus_powered(rdcbus_copy); }
+// Each takes the engine it draws as a template argument.
 
 // Drum readouts: leading zeros blank, and at the limit and above the whole readout blinks.
-enum Readout { N1_1, N1_2, EGT_1, EGT_2, N2_1, N2_2 };
 enum DrumPlace { UNITS, TENS, HUNDREDS };
 
-struct ReadoutState {
-    float value;
-    float limit;
-    bool over;
-    bool powered;
-    const DrumValues* drums;
-};
-
-// N1 has no over-limit state of its own: it blinks with the phase above 101.6.
-bool n1_blinking(float n1) { return blink_on == 1 && n1 > 101.6f; }
-
-// The limits are floats like the readouts, so that a readout of 101.7 is at its limit and blinks.
-ReadoutState readout(Readout r) {
-    switch (r) {
-        case N1_1: return {n1_eng1, 101.7f, n1_blinking(n1_eng1), e1_powered(), &n1_drums_eng1};
-        case N1_2: return {n1_eng2, 101.7f, n1_blinking(n1_eng2), r_powered(), &n1_drums_eng2};
-        case EGT_1: return {egt_eng1, 631.0f, egt_over_eng1 == 1, e1_powered(), &egt_drums_eng1};
-        case EGT_2: return {egt_eng2, 631.0f, egt_over_eng2 == 1, e2_powered(), &egt_drums_eng2};
-        case N2_1: return {n2_eng1, 102.6f, n2_over_eng1 == 1, e1_powered(), &n2_drums_eng1};
-        case N2_2: break;
-    }
-    return {n2_eng2, 102.6f, n2_over_eng2 == 1, r_powered(), &n2_drums_eng2};
+bool digit_shown(const Readout& r, int engine_number, DrumPlace place) {
+    const Engine& engine = engines[engine_number];
+    float v = engine.*r.value;
+    bool in_range = v < r.limit && (place == UNITS || (place == TENS && v > 9.0f) || (place == HUNDREDS && v > 99.0f));
+    return powered(SIDES[engine_number].*r.power) && (in_range || over_limit(r, engine));
 }
 
-bool digit_shown(const ReadoutState& s, DrumPlace place) {
-    float v = s.value;
-    bool in_range = v < s.limit && (place == UNITS || (place == TENS && v > 9.0f) || (place == HUNDREDS && v > 99.0f));
-    return s.powered && (in_range || s.over);
+double units_value(const Readout& r, int engine_number, const Element* e) {
+    if (r.units_from_own_token) return std::fmod(egt_celsius(SIDES[engine_number], gauge::source_value(e, 1)), 10.0);
+    return std::fmod(engines[engine_number].*r.value, 10.0);
 }
 
-// The EGT units drums recompute the temperature from their own source token.
-double units_value(Readout r, const Element* e) {
-    switch (r) {
-        case EGT_1: return std::fmod(egt_of_engine1(gauge::source_value(e, 1)), 10.0);
-        case EGT_2: return std::fmod(egt_of_engine2(gauge::source_value(e, 1)), 10.0);
-        default: return std::fmod(readout(r).value, 10.0);
-    }
-}
-
-template <Readout R, DrumPlace PLACE>
+template <const Readout& R, int ENGINE, DrumPlace PLACE>
 double FSAPI readout_drum_x(Element* e) {
-    gauge::show_if(e, digit_shown(readout(R), PLACE));
+    gauge::show_if(e, digit_shown(R, ENGINE, PLACE));
     return gauge::source_value(e, 0);
 }
-template <Readout R, DrumPlace PLACE>
+template <const Readout& R, int ENGINE, DrumPlace PLACE>
 double FSAPI readout_drum_y(Element* e) {
-    ReadoutState s = readout(R);
-    gauge::show_if(e, digit_shown(s, PLACE));
-    if (PLACE == HUNDREDS) return s.drums->hundreds;
-    if (PLACE == TENS) return s.drums->tens;
-    return units_value(R, e);
+    gauge::show_if(e, digit_shown(R, ENGINE, PLACE));
+    const DrumValues& drums = engines[ENGINE].*R.drums;
+    if (PLACE == HUNDREDS) return drums.hundreds;
+    if (PLACE == TENS) return drums.tens;
+    return units_value(R, ENGINE, e);
 }
 
 // EPR readout: never below 1.00.
 template <int ENGINE>
-bool epr_powered() { return ENGINE == 1 ? e1_powered() : e2_powered(); }
-template <int ENGINE>
-float epr_x100() { return ENGINE == 1 ? epr_x100_eng1 : epr_x100_eng2; }
-template <int ENGINE>
-float epr_displayed() { return ENGINE == 1 ? epr_eng1 : epr_eng2; }
-template <int ENGINE>
-const DrumValues& epr_drums() { return ENGINE == 1 ? epr_drums_eng1 : epr_drums_eng2; }
+bool epr_powered() { return powered(SIDES[ENGINE].epr_egt_power); }
 
 template <int ENGINE>
 double FSAPI epr_drum_x(Element* e) {
@@ -365,28 +421,29 @@ double FSAPI epr_drum_x(Element* e) {
 template <int ENGINE>
 double FSAPI epr_hundredths_y(Element* e) {
     gauge::show_if(e, epr_powered<ENGINE>());
-    double hundredths = std::fmod(epr_displayed<ENGINE>() * 100.0 - 100.0, 10.0);
+    double hundredths = std::fmod(engines[ENGINE].epr * 100.0 - 100.0, 10.0);
     return hundredths < 0 ? 0.0 : hundredths;
 }
 template <int ENGINE>
 double FSAPI epr_tenths_y(Element* e) {
     gauge::show_if(e, epr_powered<ENGINE>());
-    return epr_displayed<ENGINE>() < 1.0f ? 0.0 : epr_drums<ENGINE>().tens;
+    return engines[ENGINE].epr < 1.0f ? 0.0 : engines[ENGINE].epr_drums.tens;
 }
 template <int ENGINE>
 double FSAPI epr_integer_y(Element* e) {
     gauge::show_if(e, epr_powered<ENGINE>());
-    float integer = epr_drums<ENGINE>().hundreds;
+    float integer = engines[ENGINE].epr_drums.hundreds;
     return integer < 1 ? 1.0 : integer;
 }
 
 // Fuel windows: fuel used (pounds / 10) while it is selected, else fuel flow (pounds per hour / 10).
-double fuel_window(Element* e, bool powered, float fuel_used, double fuel_flow) {
-    double shown_value = display_test == 1 ? 8888.0 : fuel_used_shown != 0 ? fuel_used / 10.0 : fuel_flow / 10;
-    return gauge::string_window(e, powered, "%4.0f", shown_value);
+template <int ENGINE>
+double FSAPI fuel_window(Element* e) {
+    const EngineSide& side = SIDES[ENGINE];
+    double used = engines[ENGINE].fuel_used / 10.0, flow = token(side.fuel_flow) / 10;
+    double shown_value = display_test == 1 ? 8888.0 : fuel_used_shown != 0 ? used : flow;
+    return gauge::string_window(e, powered(side.fuel_power), "%4.0f", shown_value);
 }
-double FSAPI fuel_window_eng1(Element* e) { return fuel_window(e, l_powered(), fuel_used_eng1, token(FUEL_FLOW_ENG1)); }
-double FSAPI fuel_window_eng2(Element* e) { return fuel_window(e, e2_powered(), fuel_used_eng2, token(FUEL_FLOW_ENG2)); }
 
 // Dial needles and EPR bugs give way to the sweep needles during the display test.
 double dial_needle(Element* e, bool powered, double value) {
@@ -394,118 +451,103 @@ double dial_needle(Element* e, bool powered, double value) {
     return value;
 }
 double clamped_epr(float epr) { return epr < 1.0 ? 1.0 : epr > 2.2 ? 2.2 : epr; }
-double FSAPI epr_needle_eng1(Element* e) { return dial_needle(e, e1_powered(), clamped_epr(epr_eng1)); }
-double FSAPI epr_needle_eng2(Element* e) { return dial_needle(e, e2_powered(), clamped_epr(epr_eng2)); }
-double FSAPI n1_needle_eng1(Element* e) { return dial_needle(e, e1_powered(), n1_eng1); }
-double FSAPI n1_needle_eng2(Element* e) { return dial_needle(e, r_powered(), n1_eng2); }
-double FSAPI egt_needle_eng1(Element* e) { return dial_needle(e, e1_powered(), egt_of_engine1(gauge::source_value(e, 0))); }
-double FSAPI egt_needle_eng2(Element* e) { return dial_needle(e, e2_powered(), egt_of_engine2(gauge::source_value(e, 0))); }
-double FSAPI n2_needle_eng1(Element* e) { return dial_needle(e, e1_powered(), n2_eng1); }
-double FSAPI n2_needle_eng2(Element* e) { return dial_needle(e, r_powered(), n2_eng2); }
-double FSAPI epr_bug_eng1_cb(Element* e) { return dial_needle(e, l_powered(), epr_bug_eng1); }
-double FSAPI epr_bug_eng2_cb(Element* e) { return dial_needle(e, r_powered(), epr_bug_eng2); }
+
+template <int ENGINE>
+double FSAPI epr_needle(Element* e) {
+    return dial_needle(e, epr_powered<ENGINE>(), clamped_epr(engines[ENGINE].epr));
+}
+template <const Readout& R, int ENGINE>
+double FSAPI readout_needle(Element* e) {
+    return dial_needle(e, powered(SIDES[ENGINE].*R.power), engines[ENGINE].*R.value);
+}
+// The EGT needles take the temperature from their own source token.
+template <int ENGINE>
+double FSAPI egt_needle(Element* e) {
+    const EngineSide& side = SIDES[ENGINE];
+    return dial_needle(e, powered(side.epr_egt_power), egt_celsius(side, gauge::source_value(e, 0)));
+}
+template <int ENGINE>
+double FSAPI epr_bug(Element* e) {
+    return dial_needle(e, powered(SIDES[ENGINE].own_bus), engines[ENGINE].epr_bug);
+}
 
 // Reverser lights: their DC bus, and hydraulic pressure above 5 on their side, except in the test.
-double reverser_light(Element* e, bool powered, int32_t hydraulic_copy, int32_t state) {
-    bool on = display_test == 1 || (hydraulic_copy > 5 && state == 1);
-    return gauge::lamp(e, powered, on, gauge::reversed_dim_picture(dim_copy));
-}
-double FSAPI reverse_unlock_eng1(Element* e) {
-    return reverser_light(e, l_powered(), lhydpress_copy, reverser_eng1.unlock);
-}
-double FSAPI reverse_thrust_eng1(Element* e) {
-    return reverser_light(e, l_powered(), lhydpress_copy, reverser_eng1.thrust);
-}
-double FSAPI reverse_unlock_eng2(Element* e) {
-    return reverser_light(e, r_powered(), rhydpress_copy, reverser_eng2.unlock);
-}
-double FSAPI reverse_thrust_eng2(Element* e) {
-    return reverser_light(e, r_powered(), rhydpress_copy, reverser_eng2.thrust);
+template <int ENGINE, int32_t ReverserLights::*STATE>
+double FSAPI reverser_light(Element* e) {
+    const EngineSide& side = SIDES[ENGINE];
+    bool on = display_test == 1 || (side.hydraulics.copy > 5 && engines[ENGINE].reverser.*STATE == 1);
+    return gauge::lamp(e, powered(side.own_bus), on, gauge::reversed_dim_picture(dim.copy));
 }
 
 // EPR LIMIT: the limit while shown, three dashes in its place otherwise.
 double FSAPI epr_limit_window(Element* e) {
-    bool shown = l_powered() && (display_test == 1 || epr_limit_shown == 1);
+    bool shown = powered(POWER_L) && (display_test == 1 || epr_limit_shown == 1);
     return gauge::string_window(e, shown, "%.2f", display_test != 0 ? 8.88 : epr_limit_value);
 }
 double FSAPI epr_limit_dashes(Element* e) {
-    gauge::show_if(e, l_powered() && epr_limit_shown == 0 && display_test == 0);
+    gauge::show_if(e, powered(POWER_L) && epr_limit_shown == 0 && display_test == 0);
     return gauge::source_value(e, 0);
 }
 
 // CMD windows: blank while their bug is in AUTO.
-double cmd_window(Element* e, bool powered, int32_t epr_auto, float epr_cmd) {
-    bool shown = powered && (display_test == 1 || epr_auto == 0);
-    return gauge::string_window(e, shown, "%.2f", display_test != 0 ? 8.88 : epr_cmd);
+template <int ENGINE>
+double FSAPI cmd_window(Element* e) {
+    const Engine& engine = engines[ENGINE];
+    bool shown = powered(SIDES[ENGINE].own_bus) && (display_test == 1 || engine.epr_auto == 0);
+    return gauge::string_window(e, shown, "%.2f", display_test != 0 ? 8.88 : engine.epr_cmd);
 }
-double FSAPI cmd_window_eng1(Element* e) { return cmd_window(e, l_powered(), epr_auto_eng1, epr_cmd_eng1); }
-double FSAPI cmd_window_eng2(Element* e) { return cmd_window(e, r_powered(), epr_auto_eng2, epr_cmd_eng2); }
 
 // Display test: the every-segment picture over the readouts and one sweep needle per dial that
 // runs from 0 to 54 and waits there; after the test it is back at 0.
+constexpr double SWEEP_END = 54;
 template <int SOURCE>
 double FSAPI test_picture(Element* e) {
-    gauge::show_if(e, l_powered() && r_powered() && display_test == 1);
+    gauge::show_if(e, powered(POWER_L) && powered(POWER_R) && display_test == 1);
     return gauge::source_value(e, SOURCE);
 }
 double FSAPI test_sweep(Element* e) {
     gauge::show_if(e, display_test == 1);
-    return display_test == 1 ? gauge::step_animation(e, 0, +1, 0, 54) : 0.0;
+    return display_test == 1 ? gauge::step_animation(e, 0, +1, 0, SWEEP_END) : 0.0;
 }
+
+template <int ENGINE>
+double FSAPI knob_picture(Element*) { return static_cast<double>(engines[ENGINE].knob_turns); }
 
 // ---- Element chain -----------------------------------------------------------------------------
 
-constexpr gauge::NeedleCalibration mark(gauge::PixPoint tip, double value) { return {tip.x, tip.y, value, 0}; }
+using gauge::mark;
+using gauge::Scale;
 
-const gauge::NeedleCalibration epr_scale_eng1[] = {
-    mark(L::nine_oclock(L::EPR_DIAL_1), 1.2), mark(L::twelve_oclock(L::EPR_DIAL_1), 1.6),
-    mark(L::three_oclock(L::EPR_DIAL_1), 2.0)};
-const gauge::NeedleCalibration epr_scale_eng2[] = {
-    mark(L::nine_oclock(L::EPR_DIAL_2), 1.2), mark(L::twelve_oclock(L::EPR_DIAL_2), 1.6),
-    mark(L::three_oclock(L::EPR_DIAL_2), 2.0)};
-const gauge::NeedleCalibration n1_scale_eng1[] = {mark(L::lower_left(L::N1_DIAL_1), 0),
-                                                  mark(L::lower_right(L::N1_DIAL_1), 101.6)};
-const gauge::NeedleCalibration n1_scale_eng2[] = {mark(L::lower_left(L::N1_DIAL_2), 0),
-                                                  mark(L::lower_right(L::N1_DIAL_2), 101.6)};
-const gauge::NeedleCalibration egt_scale_eng1[] = {mark(L::lower_left(L::EGT_DIAL_1), 0),
-                                                   mark(L::lower_right(L::EGT_DIAL_1), 635)};
-const gauge::NeedleCalibration egt_scale_eng2[] = {mark(L::lower_left(L::EGT_DIAL_2), 0),
-                                                   mark(L::lower_right(L::EGT_DIAL_2), 625)};
-const gauge::NeedleCalibration n2_scale_eng1[] = {mark(L::lower_left(L::N2_DIAL_1), 0),
-                                                  mark(L::lower_right(L::N2_DIAL_1), 102.5)};
-const gauge::NeedleCalibration n2_scale_eng2[] = {mark(L::lower_left(L::N2_DIAL_2), 0),
-                                                  mark(L::lower_right(L::N2_DIAL_2), 102.5)};
-const gauge::NeedleCalibration epr_bug_scale_eng1[] = {
-    mark(L::nine_oclock(L::EPR_DIAL_1), 1.2), mark(L::twelve_oclock(L::EPR_DIAL_1), 1.6),
-    mark(L::three_oclock(L::EPR_DIAL_1), 2.0)};
-const gauge::NeedleCalibration epr_bug_scale_eng2[] = {
-    mark(L::nine_oclock(L::EPR_DIAL_2), 1.2), mark(L::twelve_oclock(L::EPR_DIAL_2), 1.6),
-    mark(L::three_oclock(L::EPR_DIAL_2), 2.0)};
-// The sweep needles run clockwise over the top, from lower left to lower right.
-const gauge::NeedleCalibration sweep_scale_epr_eng1[] = {mark(L::lower_left(L::EPR_DIAL_1), 0),
-                                                         mark(L::lower_right(L::EPR_DIAL_1), 54)};
-const gauge::NeedleCalibration sweep_scale_epr_eng2[] = {mark(L::lower_left(L::EPR_DIAL_2), 0),
-                                                         mark(L::lower_right(L::EPR_DIAL_2), 54)};
-const gauge::NeedleCalibration sweep_scale_n1_eng1[] = {mark(L::lower_left(L::N1_DIAL_1), 0),
-                                                        mark(L::lower_right(L::N1_DIAL_1), 54)};
-const gauge::NeedleCalibration sweep_scale_n1_eng2[] = {mark(L::lower_left(L::N1_DIAL_2), 0),
-                                                        mark(L::lower_right(L::N1_DIAL_2), 54)};
-const gauge::NeedleCalibration sweep_scale_egt_eng1[] = {mark(L::lower_left(L::EGT_DIAL_1), 0),
-                                                         mark(L::lower_right(L::EGT_DIAL_1), 54)};
-const gauge::NeedleCalibration sweep_scale_egt_eng2[] = {mark(L::lower_left(L::EGT_DIAL_2), 0),
-                                                         mark(L::lower_right(L::EGT_DIAL_2), 54)};
-const gauge::NeedleCalibration sweep_scale_n2_eng1[] = {mark(L::lower_left(L::N2_DIAL_1), 0),
-                                                        mark(L::lower_right(L::N2_DIAL_1), 54)};
-const gauge::NeedleCalibration sweep_scale_n2_eng2[] = {mark(L::lower_left(L::N2_DIAL_2), 0),
-                                                        mark(L::lower_right(L::N2_DIAL_2), 54)};
-const gauge::NeedleCalibration knob_scale_left[] = {mark(L::knob_mark_zero(L::EPR_SET_KNOB_LEFT), 0),
-                                                    mark(L::knob_mark_quarter(L::EPR_SET_KNOB_LEFT), 6)};
-const gauge::NeedleCalibration knob_scale_right[] = {mark(L::knob_mark_zero(L::EPR_SET_KNOB_RIGHT), 0),
-                                                     mark(L::knob_mark_quarter(L::EPR_SET_KNOB_RIGHT), 6)};
+// EPR: 1.2 at nine o'clock, 1.6 at twelve, 2.0 at three; the bug moves on its dial's scale.
+constexpr Scale<3> epr_scale(L::Dial d) {
+    return {{mark(L::nine_oclock(d), 1.2), mark(L::twelve_oclock(d), 1.6), mark(L::three_oclock(d), 2.0)}};
+}
+// The round dials run clockwise over the top, from 0 at lower left to `top` at lower right.
+constexpr Scale<2> dial_scale(L::Dial d, double top) {
+    return {{mark(L::lower_left(d), 0), mark(L::lower_right(d), top)}};
+}
+// The knob picture turns a quarter turn per 6 clicks.
+constexpr Scale<2> knob_scale(L::Dial knob) {
+    return {{mark(L::knob_mark_zero(knob), 0), mark(L::knob_mark_quarter(knob), 6)}};
+}
 
-template <Readout R, DrumPlace PLACE>
+constexpr Scale<3> EPR_SCALE_1 = epr_scale(L::EPR_DIAL_1), EPR_SCALE_2 = epr_scale(L::EPR_DIAL_2);
+constexpr Scale<2> N1_SCALE_1 = dial_scale(L::N1_DIAL_1, 101.6), N1_SCALE_2 = dial_scale(L::N1_DIAL_2, 101.6);
+constexpr Scale<2> EGT_SCALE_1 = dial_scale(L::EGT_DIAL_1, SIDES[ENGINE_1].egt_dial_top),
+                   EGT_SCALE_2 = dial_scale(L::EGT_DIAL_2, SIDES[ENGINE_2].egt_dial_top);
+constexpr Scale<2> N2_SCALE_1 = dial_scale(L::N2_DIAL_1, 102.5), N2_SCALE_2 = dial_scale(L::N2_DIAL_2, 102.5);
+template <const L::Dial& DIAL>
+constexpr Scale<2> SWEEP_SCALE = dial_scale(DIAL, SWEEP_END);
+constexpr Scale<2> KNOB_SCALE_LEFT = knob_scale(L::EPR_SET_KNOB_LEFT),
+                   KNOB_SCALE_RIGHT = knob_scale(L::EPR_SET_KNOB_RIGHT);
+
+template <const Readout& R, int ENGINE, DrumPlace PLACE>
 constexpr Element readout_drum(const gauge::Place& p, gauge::Tokens tokens = {}) {
-    return gauge::moving_image(p, readout_drum_x<R, PLACE>, readout_drum_y<R, PLACE>, tokens);
+    return gauge::moving_image(p, readout_drum_x<R, ENGINE, PLACE>, readout_drum_y<R, ENGINE, PLACE>, tokens);
+}
+template <int ENGINE, gauge::ElementCallback Y>
+constexpr Element epr_drum(const gauge::Place& p) {
+    return gauge::moving_image(p, epr_drum_x<ENGINE>, Y);
 }
 
 const uint32_t DIGITS = gauge::rgb(255, 160, 0);
@@ -513,61 +555,61 @@ const uint32_t DIGITS = gauge::rgb(255, 160, 0);
 Element elements[] = {
     gauge::static_image(L::FACE),
     gauge::slider(L::LIT_LEGENDS, gauge::hiding_overlay_cb<lit, 0>, gauge::hiding_overlay_cb<lit, 1>),
-    gauge::moving_image(L::EPR_HUNDREDTHS_DRUM_1, epr_drum_x<1>, epr_hundredths_y<1>),
-    gauge::moving_image(L::EPR_HUNDREDTHS_DRUM_2, epr_drum_x<2>, epr_hundredths_y<2>),
-    readout_drum<N1_1, HUNDREDS>(L::N1_HUNDREDS_DRUM_1),
-    readout_drum<N1_1, TENS>(L::N1_TENS_DRUM_1),
-    readout_drum<N1_1, UNITS>(L::N1_UNITS_DRUM_1),
-    readout_drum<N1_2, HUNDREDS>(L::N1_HUNDREDS_DRUM_2),
-    readout_drum<N1_2, TENS>(L::N1_TENS_DRUM_2),
-    readout_drum<N1_2, UNITS>(L::N1_UNITS_DRUM_2),
-    readout_drum<EGT_1, UNITS>(L::EGT_UNITS_DRUM_1, {0, 567}),
-    readout_drum<EGT_2, UNITS>(L::EGT_UNITS_DRUM_2, {0, 577}),
-    readout_drum<N2_1, UNITS>(L::N2_UNITS_DRUM_1),
-    readout_drum<N2_2, UNITS>(L::N2_UNITS_DRUM_2),
-    gauge::string_element(L::FUEL_WINDOW_1, gauge::QUARTZ(100), DIGITS, fuel_window_eng1),
-    gauge::string_element(L::FUEL_WINDOW_2, gauge::QUARTZ(100), DIGITS, fuel_window_eng2),
-    gauge::needle(L::EPR_NEEDLE_1, epr_scale_eng1, epr_needle_eng1),
-    gauge::needle(L::EPR_NEEDLE_2, epr_scale_eng2, epr_needle_eng2),
-    gauge::needle(L::N1_NEEDLE_1, n1_scale_eng1, n1_needle_eng1),
-    gauge::needle(L::N1_NEEDLE_2, n1_scale_eng2, n1_needle_eng2),
-    gauge::needle(L::EGT_NEEDLE_1, egt_scale_eng1, egt_needle_eng1, {567}),
-    gauge::needle(L::EGT_NEEDLE_2, egt_scale_eng2, egt_needle_eng2, {577}),
-    gauge::needle(L::N2_NEEDLE_1, n2_scale_eng1, n2_needle_eng1),
-    gauge::needle(L::N2_NEEDLE_2, n2_scale_eng2, n2_needle_eng2),
-    gauge::icon(L::REVERSE_UNLOCK_LIGHT_1, 2, reverse_unlock_eng1),
-    gauge::icon(L::REVERSE_THRUST_LIGHT_1, 2, reverse_thrust_eng1),
-    gauge::icon(L::REVERSE_UNLOCK_LIGHT_2, 2, reverse_unlock_eng2),
-    gauge::icon(L::REVERSE_THRUST_LIGHT_2, 2, reverse_thrust_eng2),
-    gauge::needle(L::EPR_BUG_1, epr_bug_scale_eng1, epr_bug_eng1_cb),
-    gauge::needle(L::EPR_BUG_2, epr_bug_scale_eng2, epr_bug_eng2_cb),
+    epr_drum<ENGINE_1, epr_hundredths_y<ENGINE_1>>(L::EPR_HUNDREDTHS_DRUM_1),
+    epr_drum<ENGINE_2, epr_hundredths_y<ENGINE_2>>(L::EPR_HUNDREDTHS_DRUM_2),
+    readout_drum<N1_READOUT, ENGINE_1, HUNDREDS>(L::N1_HUNDREDS_DRUM_1),
+    readout_drum<N1_READOUT, ENGINE_1, TENS>(L::N1_TENS_DRUM_1),
+    readout_drum<N1_READOUT, ENGINE_1, UNITS>(L::N1_UNITS_DRUM_1),
+    readout_drum<N1_READOUT, ENGINE_2, HUNDREDS>(L::N1_HUNDREDS_DRUM_2),
+    readout_drum<N1_READOUT, ENGINE_2, TENS>(L::N1_TENS_DRUM_2),
+    readout_drum<N1_READOUT, ENGINE_2, UNITS>(L::N1_UNITS_DRUM_2),
+    readout_drum<EGT_READOUT, ENGINE_1, UNITS>(L::EGT_UNITS_DRUM_1, {0, simvar::ENG1_EGT_RANKINE}),
+    readout_drum<EGT_READOUT, ENGINE_2, UNITS>(L::EGT_UNITS_DRUM_2, {0, simvar::ENG2_EGT_RANKINE}),
+    readout_drum<N2_READOUT, ENGINE_1, UNITS>(L::N2_UNITS_DRUM_1),
+    readout_drum<N2_READOUT, ENGINE_2, UNITS>(L::N2_UNITS_DRUM_2),
+    gauge::string_element(L::FUEL_WINDOW_1, gauge::QUARTZ(100), DIGITS, fuel_window<ENGINE_1>),
+    gauge::string_element(L::FUEL_WINDOW_2, gauge::QUARTZ(100), DIGITS, fuel_window<ENGINE_2>),
+    gauge::needle(L::EPR_NEEDLE_1, EPR_SCALE_1.marks, epr_needle<ENGINE_1>),
+    gauge::needle(L::EPR_NEEDLE_2, EPR_SCALE_2.marks, epr_needle<ENGINE_2>),
+    gauge::needle(L::N1_NEEDLE_1, N1_SCALE_1.marks, readout_needle<N1_READOUT, ENGINE_1>),
+    gauge::needle(L::N1_NEEDLE_2, N1_SCALE_2.marks, readout_needle<N1_READOUT, ENGINE_2>),
+    gauge::needle(L::EGT_NEEDLE_1, EGT_SCALE_1.marks, egt_needle<ENGINE_1>, {simvar::ENG1_EGT_RANKINE}),
+    gauge::needle(L::EGT_NEEDLE_2, EGT_SCALE_2.marks, egt_needle<ENGINE_2>, {simvar::ENG2_EGT_RANKINE}),
+    gauge::needle(L::N2_NEEDLE_1, N2_SCALE_1.marks, readout_needle<N2_READOUT, ENGINE_1>),
+    gauge::needle(L::N2_NEEDLE_2, N2_SCALE_2.marks, readout_needle<N2_READOUT, ENGINE_2>),
+    gauge::icon(L::REVERSE_UNLOCK_LIGHT_1, 2, reverser_light<ENGINE_1, &ReverserLights::unlock>),
+    gauge::icon(L::REVERSE_THRUST_LIGHT_1, 2, reverser_light<ENGINE_1, &ReverserLights::thrust>),
+    gauge::icon(L::REVERSE_UNLOCK_LIGHT_2, 2, reverser_light<ENGINE_2, &ReverserLights::unlock>),
+    gauge::icon(L::REVERSE_THRUST_LIGHT_2, 2, reverser_light<ENGINE_2, &ReverserLights::thrust>),
+    gauge::needle(L::EPR_BUG_1, EPR_SCALE_1.marks, epr_bug<ENGINE_1>),
+    gauge::needle(L::EPR_BUG_2, EPR_SCALE_2.marks, epr_bug<ENGINE_2>),
     gauge::string_element(L::EPR_LIMIT_WINDOW, gauge::QUARTZ(200), DIGITS, epr_limit_window),
-    readout_drum<N2_1, TENS>(L::N2_TENS_DRUM_1),
-    readout_drum<N2_1, HUNDREDS>(L::N2_HUNDREDS_DRUM_1),
-    readout_drum<N2_2, TENS>(L::N2_TENS_DRUM_2),
-    readout_drum<N2_2, HUNDREDS>(L::N2_HUNDREDS_DRUM_2),
-    readout_drum<EGT_1, TENS>(L::EGT_TENS_DRUM_1),
-    readout_drum<EGT_1, HUNDREDS>(L::EGT_HUNDREDS_DRUM_1),
-    readout_drum<EGT_2, TENS>(L::EGT_TENS_DRUM_2),
-    readout_drum<EGT_2, HUNDREDS>(L::EGT_HUNDREDS_DRUM_2),
-    gauge::moving_image(L::EPR_TENTHS_DRUM_1, epr_drum_x<1>, epr_tenths_y<1>),
-    gauge::moving_image(L::EPR_INTEGER_DRUM_1, epr_drum_x<1>, epr_integer_y<1>),
-    gauge::moving_image(L::EPR_TENTHS_DRUM_2, epr_drum_x<2>, epr_tenths_y<2>),
-    gauge::moving_image(L::EPR_INTEGER_DRUM_2, epr_drum_x<2>, epr_integer_y<2>),
+    readout_drum<N2_READOUT, ENGINE_1, TENS>(L::N2_TENS_DRUM_1),
+    readout_drum<N2_READOUT, ENGINE_1, HUNDREDS>(L::N2_HUNDREDS_DRUM_1),
+    readout_drum<N2_READOUT, ENGINE_2, TENS>(L::N2_TENS_DRUM_2),
+    readout_drum<N2_READOUT, ENGINE_2, HUNDREDS>(L::N2_HUNDREDS_DRUM_2),
+    readout_drum<EGT_READOUT, ENGINE_1, TENS>(L::EGT_TENS_DRUM_1),
+    readout_drum<EGT_READOUT, ENGINE_1, HUNDREDS>(L::EGT_HUNDREDS_DRUM_1),
+    readout_drum<EGT_READOUT, ENGINE_2, TENS>(L::EGT_TENS_DRUM_2),
+    readout_drum<EGT_READOUT, ENGINE_2, HUNDREDS>(L::EGT_HUNDREDS_DRUM_2),
+    epr_drum<ENGINE_1, epr_tenths_y<ENGINE_1>>(L::EPR_TENTHS_DRUM_1),
+    epr_drum<ENGINE_1, epr_integer_y<ENGINE_1>>(L::EPR_INTEGER_DRUM_1),
+    epr_drum<ENGINE_2, epr_tenths_y<ENGINE_2>>(L::EPR_TENTHS_DRUM_2),
+    epr_drum<ENGINE_2, epr_integer_y<ENGINE_2>>(L::EPR_INTEGER_DRUM_2),
     gauge::icon(L::EPR_LIMIT_DASHES, 1, epr_limit_dashes),
-    gauge::string_element(L::CMD_WINDOW_1, gauge::QUARTZ(200), DIGITS, cmd_window_eng1),
-    gauge::string_element(L::CMD_WINDOW_2, gauge::QUARTZ(200), DIGITS, cmd_window_eng2),
+    gauge::string_element(L::CMD_WINDOW_1, gauge::QUARTZ(200), DIGITS, cmd_window<ENGINE_1>),
+    gauge::string_element(L::CMD_WINDOW_2, gauge::QUARTZ(200), DIGITS, cmd_window<ENGINE_2>),
     gauge::slider(L::TEST_PICTURE, test_picture<0>, test_picture<1>),
-    gauge::needle(L::SWEEP_NEEDLE_EPR_1, sweep_scale_epr_eng1, test_sweep),
-    gauge::needle(L::SWEEP_NEEDLE_EPR_2, sweep_scale_epr_eng2, test_sweep),
-    gauge::needle(L::SWEEP_NEEDLE_N1_1, sweep_scale_n1_eng1, test_sweep),
-    gauge::needle(L::SWEEP_NEEDLE_N1_2, sweep_scale_n1_eng2, test_sweep),
-    gauge::needle(L::SWEEP_NEEDLE_EGT_1, sweep_scale_egt_eng1, test_sweep),
-    gauge::needle(L::SWEEP_NEEDLE_EGT_2, sweep_scale_egt_eng2, test_sweep),
-    gauge::needle(L::SWEEP_NEEDLE_N2_1, sweep_scale_n2_eng1, test_sweep),
-    gauge::needle(L::SWEEP_NEEDLE_N2_2, sweep_scale_n2_eng2, test_sweep),
-    gauge::needle(L::EPR_SET_KNOB_PICTURE_LEFT, knob_scale_left, gauge::state_returner<epr_knob_turns_eng1>),
-    gauge::needle(L::EPR_SET_KNOB_PICTURE_RIGHT, knob_scale_right, gauge::state_returner<epr_knob_turns_eng2>),
+    gauge::needle(L::SWEEP_NEEDLE_EPR_1, SWEEP_SCALE<L::EPR_DIAL_1>.marks, test_sweep),
+    gauge::needle(L::SWEEP_NEEDLE_EPR_2, SWEEP_SCALE<L::EPR_DIAL_2>.marks, test_sweep),
+    gauge::needle(L::SWEEP_NEEDLE_N1_1, SWEEP_SCALE<L::N1_DIAL_1>.marks, test_sweep),
+    gauge::needle(L::SWEEP_NEEDLE_N1_2, SWEEP_SCALE<L::N1_DIAL_2>.marks, test_sweep),
+    gauge::needle(L::SWEEP_NEEDLE_EGT_1, SWEEP_SCALE<L::EGT_DIAL_1>.marks, test_sweep),
+    gauge::needle(L::SWEEP_NEEDLE_EGT_2, SWEEP_SCALE<L::EGT_DIAL_2>.marks, test_sweep),
+    gauge::needle(L::SWEEP_NEEDLE_N2_1, SWEEP_SCALE<L::N2_DIAL_1>.marks, test_sweep),
+    gauge::needle(L::SWEEP_NEEDLE_N2_2, SWEEP_SCALE<L::N2_DIAL_2>.marks, test_sweep),
+    gauge::needle(L::EPR_SET_KNOB_PICTURE_LEFT, KNOB_SCALE_LEFT.marks, knob_picture<ENGINE_1>),
+    gauge::needle(L::EPR_SET_KNOB_PICTURE_RIGHT, KNOB_SCALE_RIGHT.marks, knob_picture<ENGINE_2>),
 };
 
 // ---- Click map ---------------------------------------------------------------------------------
@@ -585,46 +627,56 @@ void pph_push_lb() {
 
 // FUEL USED RESET acts only while the totals are shown.
 void fuel_used_reset() {
-    if (fuel_used_shown == 1) {
-        fuel_used_eng1 = 0;
-        fuel_used_eng2 = 0;
-    }
+    if (fuel_used_shown == 1)
+        for (Engine& engine : engines) engine.fuel_used = 0;
 }
 
 // EPR SET knob halves: the command steps only in manual mode, the limit tested before the step,
 // so the last step may pass it; the knob picture turns on every step in either mode.
-void epr_cmd_up(int32_t epr_auto, float& epr_cmd, int32_t& knob_turns) {
-    if (epr_auto == 0 && epr_cmd < EPR_CMD_MAX) epr_cmd = gauge::to_float(epr_cmd + EPR_STEP);
-    knob_turns = gauge::wrap_add(knob_turns, 1);
+template <int ENGINE>
+void knob_up() {
+    Engine& engine = engines[ENGINE];
+    if (engine.epr_auto == 0 && engine.epr_cmd < EPR_CMD_MAX)
+        engine.epr_cmd = gauge::to_float(engine.epr_cmd + EPR_STEP);
+    engine.knob_turns = gauge::wrap_add(engine.knob_turns, 1);
 }
-void epr_cmd_down(int32_t epr_auto, float& epr_cmd, int32_t& knob_turns) {
-    if (epr_auto == 0 && epr_cmd > EPR_CMD_MIN) epr_cmd = gauge::to_float(epr_cmd - EPR_STEP);
-    knob_turns = gauge::wrap_sub(knob_turns, 1);
+template <int ENGINE>
+void knob_down() {
+    Engine& engine = engines[ENGINE];
+    if (engine.epr_auto == 0 && engine.epr_cmd > EPR_CMD_MIN)
+        engine.epr_cmd = gauge::to_float(engine.epr_cmd - EPR_STEP);
+    engine.knob_turns = gauge::wrap_sub(engine.knob_turns, 1);
 }
-void left_knob_up() { epr_cmd_up(epr_auto_eng1, epr_cmd_eng1, epr_knob_turns_eng1); }
-void left_knob_down() { epr_cmd_down(epr_auto_eng1, epr_cmd_eng1, epr_knob_turns_eng1); }
-void right_knob_up() { epr_cmd_up(epr_auto_eng2, epr_cmd_eng2, epr_knob_turns_eng2); }
-void right_knob_down() { epr_cmd_down(epr_auto_eng2, epr_cmd_eng2, epr_knob_turns_eng2); }
-
 // Knob centre: AUTO (the bug follows the limit) or manual (it follows the command).
-void left_knob_push() {
-    gauge::toggle(epr_auto_eng1);
+template <int ENGINE>
+void knob_push() {
+    gauge::toggle(engines[ENGINE].epr_auto);
     gauge::click();
 }
-void right_knob_push() {
-    gauge::toggle(epr_auto_eng2);
-    gauge::click();
+
+constexpr gauge::MouseRect button(const gauge::Place& p, gauge::MouseCallback action) {
+    return gauge::click_box(p, gauge::CURSOR_HAND, gauge::MOUSE_LEFTSINGLE, action);
+}
+template <int ENGINE>
+constexpr gauge::MouseRect knob_up_half(const gauge::Place& p) {
+    return gauge::click_box(p, gauge::CURSOR_UPARROW, gauge::MOUSE_LEFTSINGLE_REPEAT,
+                            gauge::on_click<knob_up<ENGINE>>);
+}
+template <int ENGINE>
+constexpr gauge::MouseRect knob_down_half(const gauge::Place& p) {
+    return gauge::click_box(p, gauge::CURSOR_DOWNARROW, gauge::MOUSE_LEFTSINGLE_REPEAT,
+                            gauge::on_click<knob_down<ENGINE>>);
 }
 
 GAUGE_CLICK_MAP(clicks,
-    gauge::click_box(L::PPH_PUSH_LB_BUTTON, gauge::CURSOR_HAND, gauge::MOUSE_LEFTSINGLE, gauge::on_click<pph_push_lb>),
-    gauge::click_box(L::LEFT_KNOB_RIGHT_HALF, gauge::CURSOR_UPARROW, gauge::MOUSE_LEFTSINGLE_REPEAT, gauge::on_click<left_knob_up>),
-    gauge::click_box(L::LEFT_KNOB_LEFT_HALF, gauge::CURSOR_DOWNARROW, gauge::MOUSE_LEFTSINGLE_REPEAT, gauge::on_click<left_knob_down>),
-    gauge::click_box(L::FUEL_USED_RESET_BUTTON, gauge::CURSOR_HAND, gauge::MOUSE_LEFTSINGLE, gauge::on_click<fuel_used_reset>),
-    gauge::click_box(L::LEFT_KNOB_CENTRE, gauge::CURSOR_HAND, gauge::MOUSE_LEFTSINGLE, gauge::on_click<left_knob_push>),
-    gauge::click_box(L::RIGHT_KNOB_CENTRE, gauge::CURSOR_HAND, gauge::MOUSE_LEFTSINGLE, gauge::on_click<right_knob_push>),
-    gauge::click_box(L::RIGHT_KNOB_RIGHT_HALF, gauge::CURSOR_UPARROW, gauge::MOUSE_LEFTSINGLE_REPEAT, gauge::on_click<right_knob_up>),
-    gauge::click_box(L::RIGHT_KNOB_LEFT_HALF, gauge::CURSOR_DOWNARROW, gauge::MOUSE_LEFTSINGLE_REPEAT, gauge::on_click<right_knob_down>),);
+    button(L::PPH_PUSH_LB_BUTTON, gauge::on_click<pph_push_lb>),
+    knob_up_half<ENGINE_1>(L::LEFT_KNOB_RIGHT_HALF),
+    knob_down_half<ENGINE_1>(L::LEFT_KNOB_LEFT_HALF),
+    button(L::FUEL_USED_RESET_BUTTON, gauge::on_click<fuel_used_reset>),
+    button(L::LEFT_KNOB_CENTRE, gauge::on_click<knob_push<ENGINE_1>>),
+    button(L::RIGHT_KNOB_CENTRE, gauge::on_click<knob_push<ENGINE_2>>),
+    knob_up_half<ENGINE_2>(L::RIGHT_KNOB_RIGHT_HALF),
+    knob_down_half<ENGINE_2>(L::RIGHT_KNOB_LEFT_HALF));
 
 }  // namespace
 

@@ -51,8 +51,8 @@ constexpr gauge::Place EGT_UNITS_DRUM_2 = drum_on(12, EGT_DIAL_2, 2);
 constexpr gauge::Place N2_UNITS_DRUM_1 = drum_on(13, N2_DIAL_1, 2);
 constexpr gauge::Place N2_UNITS_DRUM_2 = drum_on(14, N2_DIAL_2, 2);
 
-constexpr gauge::Place FUEL_WINDOW_1 = {-1, 40, 476, 60, 20};
-constexpr gauge::Place FUEL_WINDOW_2 = {-1, 192, 476, 60, 20};
+constexpr gauge::Place FUEL_WINDOW_1 = gauge::area(40, 476, 60, 20);
+constexpr gauge::Place FUEL_WINDOW_2 = gauge::area(192, 476, 60, 20);
 
 constexpr gauge::Place EPR_NEEDLE_1 = needle_on(15, EPR_DIAL_1);
 constexpr gauge::Place EPR_NEEDLE_2 = needle_on(16, EPR_DIAL_2);
@@ -73,7 +73,7 @@ constexpr gauge::Place REVERSE_THRUST_LIGHT_2 = {29, 190, 3, 64, 22};
 constexpr gauge::Place EPR_BUG_1 = {31, EPR_DIAL_1.x, EPR_DIAL_1.y, 46, 10, 0, 5};
 constexpr gauge::Place EPR_BUG_2 = {32, EPR_DIAL_2.x, EPR_DIAL_2.y, 46, 10, 0, 5};
 
-constexpr gauge::Place EPR_LIMIT_WINDOW = {-1, 122, 52, 48, 18};
+constexpr gauge::Place EPR_LIMIT_WINDOW = gauge::area(122, 52, 48, 18);
 
 constexpr gauge::Place N2_TENS_DRUM_1 = drum_on(33, N2_DIAL_1, 1);
 constexpr gauge::Place N2_HUNDREDS_DRUM_1 = drum_on(34, N2_DIAL_1, 0);
@@ -89,8 +89,8 @@ constexpr gauge::Place EPR_TENTHS_DRUM_2 = drum_on(43, EPR_DIAL_2, 1);
 constexpr gauge::Place EPR_INTEGER_DRUM_2 = drum_on(44, EPR_DIAL_2, 0);
 
 constexpr gauge::Place EPR_LIMIT_DASHES = {45, 122, 52, 48, 18};
-constexpr gauge::Place CMD_WINDOW_1 = {-1, 122, 76, 48, 18};
-constexpr gauge::Place CMD_WINDOW_2 = {-1, 122, 100, 48, 18};
+constexpr gauge::Place CMD_WINDOW_1 = gauge::area(122, 76, 48, 18);
+constexpr gauge::Place CMD_WINDOW_2 = gauge::area(122, 100, 48, 18);
 
 constexpr gauge::Place TEST_PICTURE = {46, 0, 0, 292, 564};
 
@@ -114,13 +114,13 @@ constexpr gauge::Place EPR_SET_KNOB_PICTURE_RIGHT = {56, EPR_SET_KNOB_RIGHT.x, E
 // ---- Click boxes, in the order of the click map --------------------------------------------------
 // Each knob has three disjoint boxes: left half (down), centre (push), right half (up).
 
-constexpr gauge::Place PPH_PUSH_LB_BUTTON = {-1, 104, 514, 40, 28};
-constexpr gauge::Place LEFT_KNOB_RIGHT_HALF = {-1, 46, 508, 14, 40};
-constexpr gauge::Place LEFT_KNOB_LEFT_HALF = {-1, 20, 508, 14, 40};
-constexpr gauge::Place FUEL_USED_RESET_BUTTON = {-1, 148, 514, 40, 28};
-constexpr gauge::Place LEFT_KNOB_CENTRE = {-1, 34, 508, 12, 40};
-constexpr gauge::Place RIGHT_KNOB_CENTRE = {-1, 246, 508, 12, 40};
-constexpr gauge::Place RIGHT_KNOB_RIGHT_HALF = {-1, 258, 508, 14, 40};
-constexpr gauge::Place RIGHT_KNOB_LEFT_HALF = {-1, 232, 508, 14, 40};
+constexpr gauge::Place PPH_PUSH_LB_BUTTON = gauge::area(104, 514, 40, 28);
+constexpr gauge::Place LEFT_KNOB_RIGHT_HALF = gauge::area(46, 508, 14, 40);
+constexpr gauge::Place LEFT_KNOB_LEFT_HALF = gauge::area(20, 508, 14, 40);
+constexpr gauge::Place FUEL_USED_RESET_BUTTON = gauge::area(148, 514, 40, 28);
+constexpr gauge::Place LEFT_KNOB_CENTRE = gauge::area(34, 508, 12, 40);
+constexpr gauge::Place RIGHT_KNOB_CENTRE = gauge::area(246, 508, 12, 40);
+constexpr gauge::Place RIGHT_KNOB_RIGHT_HALF = gauge::area(258, 508, 14, 40);
+constexpr gauge::Place RIGHT_KNOB_LEFT_HALF = gauge::area(232, 508, 14, 40);
 
 }  // namespace ryxengine1_layout

@@ -4,10 +4,22 @@
 // sound and cannot be clicked. Its own logic is the slat indication (transit timers on the tick
 // and the automatic-slat check) and the timer that disarms an engine's low oil pressure lights on
 // the ground without hydraulic pressure.
+//
+// Cells read:    test, lhydpress, rhydpress, centerlights, ldcbus, rdcbus, dim, lfueltemp, rfueltemp,
+//                lsimhydfail, rsimhydfail
+// Cells written: none
+// Tokens:        ELECTRICAL_SUPPLY, ENG1_OIL_PRESSURE, ENG2_OIL_PRESSURE, HYDRAULIC_LEFT_QUANTITY,
+//                HYDRAULIC_RIGHT_QUANTITY, OUTSIDE_AIR_TEMPERATURE, FLAPS_LEFT_ANGLE, TICK,
+//                PANEL_LIGHTS (not used), ELEVATOR_POWER, ON_GROUND, INDICATED_AIRSPEED, SLAT_POSITION,
+//                SIMULATOR_TIME, ZULU_MINUTE; elements' own records: ENG1_OIL_TEMPERATURE_RANKINE,
+//                ENG2_OIL_TEMPERATURE_RANKINE, FLAPS_LEFT_ANGLE, FLAPS_RIGHT_ANGLE
+// Key events:    none
+// Sounds:        none
 #include "elements.h"
 #include "idioms.h"
 #include "module.h"
 #include "ryxengine2_layout.h"
+#include "simvars.h"
 
 namespace {
 
@@ -20,7 +32,7 @@ gauge::Binding test{"test"}, lhydpress{"lhydpress"}, rhydpress{"rhydpress"}, cen
 gauge::Binding* const bindings[] = {&test,      &lhydpress, &rhydpress, &centerlights, &ldcbus,      &rdcbus,
                                     &dim,       &lfueltemp, &rfueltemp, &lsimhydfail,  &rsimhydfail};
 
-enum {
+enum Lookup {
     SUPPLY,
     OIL_PRESSURE_ENG1,
     OIL_PRESSURE_ENG2,
@@ -37,11 +49,24 @@ enum {
     TIME_COUNT,
     ZULU_MINUTE,
 };
-gauge::MODULE_VAR lookups[] = {{753}, {562}, {572}, {733}, {735}, {341}, {907}, {1},
-                               {10},  {67},  {60},  {61},  {328}, {604}, {7}};
-// Read by the elements through their own source records.
-constexpr int32_t OIL_TEMPERATURE_ENG1_TOKEN = 561, OIL_TEMPERATURE_ENG2_TOKEN = 571;
-constexpr int32_t FLAP_LEFT_TOKEN = 907, FLAP_RIGHT_TOKEN = 908;
+constexpr gauge::LookupRow LOOKUP_TABLE[] = {
+    {SUPPLY, simvar::ELECTRICAL_SUPPLY},
+    {OIL_PRESSURE_ENG1, simvar::ENG1_OIL_PRESSURE},
+    {OIL_PRESSURE_ENG2, simvar::ENG2_OIL_PRESSURE},
+    {HYD_QUANTITY_LEFT, simvar::HYDRAULIC_LEFT_QUANTITY},
+    {HYD_QUANTITY_RIGHT, simvar::HYDRAULIC_RIGHT_QUANTITY},
+    {OUTSIDE_AIR_TEMPERATURE, simvar::OUTSIDE_AIR_TEMPERATURE},
+    {FLAP_LEFT, simvar::FLAPS_LEFT_ANGLE},
+    {TICK, simvar::TICK},
+    {UNUSED_10, simvar::PANEL_LIGHTS},
+    {AUTO_SLAT_ENABLE, simvar::ELEVATOR_POWER},
+    {ON_GROUND, simvar::ON_GROUND},
+    {AIRSPEED, simvar::INDICATED_AIRSPEED},
+    {SLAT_POSITION, simvar::SLAT_POSITION},
+    {TIME_COUNT, simvar::SIMULATOR_TIME},
+    {ZULU_MINUTE, simvar::ZULU_MINUTE},
+};
+gauge::Lookups<LOOKUP_TABLE> lookups;
 
 constexpr double SLAT_TO_TRANSIT_TICKS = 32;
 constexpr double SLAT_UP_TRANSIT_TICKS = 36;
@@ -51,8 +76,6 @@ constexpr int32_t SLAT_TEST_NOT_RUN = 0, SLAT_TEST_RUNNING = 1, SLAT_TEST_DONE =
 constexpr double OIL_LIGHTS_DISARM_MINUTES = 5;
 constexpr int32_t IDLE_MINUTE = -5;  // a minute the clock never shows
 
-int32_t test_copy, lhydpress_copy, rhydpress_copy, ldcbus_copy, rdcbus_copy, dim_copy, lfueltemp_copy,
-    rfueltemp_copy, lsimhydfail_copy, rsimhydfail_copy;
 int32_t lit;
 int32_t oil_press_eng1, oil_press_eng2;
 int32_t oil_temp_eng1, oil_temp_eng2;  // stored by the OIL TEMP windows for the lights drawn after them
@@ -62,19 +85,6 @@ int32_t slat_auto;
 int32_t slat_test, slat_test_end;
 int32_t oil_lights_armed_eng1, oil_lights_armed_eng2;
 int32_t oil_lights_minute_eng1, oil_lights_minute_eng2;
-
-void take_snapshots() {
-    gauge::copy_cell(test, test_copy);
-    gauge::copy_cell(lhydpress, lhydpress_copy);
-    gauge::copy_cell(rhydpress, rhydpress_copy);
-    gauge::copy_cell(ldcbus, ldcbus_copy);
-    gauge::copy_cell(rdcbus, rdcbus_copy);
-    gauge::copy_cell(dim, dim_copy);
-    gauge::copy_cell(lfueltemp, lfueltemp_copy);
-    gauge::copy_cell(rfueltemp, rfueltemp_copy);
-    gauge::copy_cell(lsimhydfail, lsimhydfail_copy);
-    gauge::copy_cell(rsimhydfail, rsimhydfail_copy);
-}
 
 // Take-off, transit and land states on the left flap angle. The rules run in this order every
 // update; each transit ends only when the tick equals its deadline.
@@ -145,7 +155,7 @@ void run_oil_light_timer(int32_t& armed, int32_t& minute, int32_t hydraulic_pres
 }
 
 void pre_update() {
-    take_snapshots();
+    gauge::take_copies();
     lit = gauge::lighting_condition(lookups[SUPPLY].value, gauge::read_cell(centerlights));
     oil_press_eng1 = gauge::to_int(lookups[OIL_PRESSURE_ENG1].value / 75);
     oil_press_eng2 = gauge::to_int(lookups[OIL_PRESSURE_ENG2].value / 76);
@@ -155,15 +165,13 @@ void pre_update() {
     slat_auto = (lookups[AIRSPEED].value < 240 && slats > 0 && slats < 7000 && lookups[AUTO_SLAT_ENABLE].value == 1)
                     ? 1
                     : 0;
-    run_oil_light_timer(oil_lights_armed_eng1, oil_lights_minute_eng1, lhydpress_copy, lookups[ON_GROUND].value,
+    run_oil_light_timer(oil_lights_armed_eng1, oil_lights_minute_eng1, lhydpress.copy, lookups[ON_GROUND].value,
                         lookups[ZULU_MINUTE].value);
-    run_oil_light_timer(oil_lights_armed_eng2, oil_lights_minute_eng2, rhydpress_copy, lookups[ON_GROUND].value,
+    run_oil_light_timer(oil_lights_armed_eng2, oil_lights_minute_eng2, rhydpress.copy, lookups[ON_GROUND].value,
                         lookups[ZULU_MINUTE].value);
 }
 
 void first_draw() {
-    test_copy = lhydpress_copy = rhydpress_copy = ldcbus_copy = rdcbus_copy = dim_copy = 0;
-    lfueltemp_copy = rfueltemp_copy = lsimhydfail_copy = rsimhydfail_copy = 0;
     lit = 0;
     oil_press_eng1 = oil_press_eng2 = 0;
     oil_temp_eng1 = oil_temp_eng2 = 0;
@@ -180,10 +188,10 @@ void first_draw() {
 
 // The numeric windows show their test pattern for any `test` but 0; the TAT window and the
 // lights answer the lamp test only while it is exactly 1.
-bool windows_testing() { return test_copy != 0; }
-bool lights_testing() { return test_copy == 1; }
-bool left_powered() { return gauge::bus_powered(ldcbus_copy); }
-bool right_powered() { return gauge::bus_powered(rdcbus_copy); }
+bool windows_testing() { return test.copy != 0; }
+bool lights_testing() { return test.copy == 1; }
+bool left_powered() { return gauge::bus_powered(ldcbus.copy); }
+bool right_powered() { return gauge::bus_powered(rdcbus.copy); }
 
 double window(Element* e, bool powered, const char* format, double pattern, double value) {
     return gauge::string_window(e, powered, format, windows_testing() ? pattern : value);
@@ -227,34 +235,34 @@ double FSAPI oil_qty_eng2_window(Element* e) { return window(e, right_powered(),
 // Quarts from the simulator's fraction; a simulated failure reads 0.
 double hyd_quantity(int32_t failed, double fraction) { return failed == 1 ? 0.0 : 16 * fraction; }
 double FSAPI hyd_qty_left_window(Element* e) {
-    return window(e, left_powered(), "%2.0f", 88, hyd_quantity(lsimhydfail_copy, lookups[HYD_QUANTITY_LEFT].value));
+    return window(e, left_powered(), "%2.0f", 88, hyd_quantity(lsimhydfail.copy, lookups[HYD_QUANTITY_LEFT].value));
 }
 double FSAPI hyd_qty_right_window(Element* e) {
-    return window(e, right_powered(), "%2.0f", 88, hyd_quantity(rsimhydfail_copy, lookups[HYD_QUANTITY_RIGHT].value));
+    return window(e, right_powered(), "%2.0f", 88, hyd_quantity(rsimhydfail.copy, lookups[HYD_QUANTITY_RIGHT].value));
 }
 
-double FSAPI fuel_temp_left_window(Element* e) { return window(e, left_powered(), "%3.0f", -88, lfueltemp_copy); }
-double FSAPI fuel_temp_right_window(Element* e) { return window(e, right_powered(), "%3.0f", -88, rfueltemp_copy); }
+double FSAPI fuel_temp_left_window(Element* e) { return window(e, left_powered(), "%3.0f", -88, lfueltemp.copy); }
+double FSAPI fuel_temp_right_window(Element* e) { return window(e, right_powered(), "%3.0f", -88, rfueltemp.copy); }
 
-double FSAPI hyd_press_left_window(Element* e) { return window(e, left_powered(), "%2.0f", 88, lhydpress_copy); }
-double FSAPI hyd_press_right_window(Element* e) { return window(e, right_powered(), "%2.0f", 88, rhydpress_copy); }
+double FSAPI hyd_press_left_window(Element* e) { return window(e, left_powered(), "%2.0f", 88, lhydpress.copy); }
+double FSAPI hyd_press_right_window(Element* e) { return window(e, right_powered(), "%2.0f", 88, rhydpress.copy); }
 
 // Flap pointers: they stay across and move down the scale with the flap angle, at most 31 degrees.
-template <const int32_t& BUS>
+template <const gauge::Binding& BUS>
 double FSAPI flap_pointer_x(Element* e) {
-    gauge::show_if(e, gauge::bus_powered(BUS));
+    gauge::show_if(e, gauge::bus_powered(BUS.copy));
     return gauge::source_value(e, 0);
 }
-template <const int32_t& BUS>
+template <const gauge::Binding& BUS>
 double FSAPI flap_pointer_y(Element* e) {
-    gauge::show_if(e, gauge::bus_powered(BUS));
+    gauge::show_if(e, gauge::bus_powered(BUS.copy));
     double angle = gauge::source_value(e, 1);
     return angle > 31 ? 31.0 : angle;
 }
 
 // Lights: shown while powered and (condition or lamp test); picture 0 is the dim one.
 double light(Element* e, bool powered, bool condition) {
-    return gauge::lamp(e, powered, condition || lights_testing(), gauge::reversed_dim_picture(dim_copy));
+    return gauge::lamp(e, powered, condition || lights_testing(), gauge::reversed_dim_picture(dim.copy));
 }
 
 // T/O gives way to AUTO and to the automatic-slat check, also during the lamp test.
@@ -309,16 +317,16 @@ Element elements[] = {
     window_element(L::TAT_WINDOW, tat_window),
     window_element(L::OIL_PRESS_ENG1_WINDOW, oil_press_eng1_window),
     window_element(L::OIL_PRESS_ENG2_WINDOW, oil_press_eng2_window),
-    window_element(L::OIL_TEMP_ENG1_WINDOW, oil_temp_eng1_window, {OIL_TEMPERATURE_ENG1_TOKEN}),
-    window_element(L::OIL_TEMP_ENG2_WINDOW, oil_temp_eng2_window, {OIL_TEMPERATURE_ENG2_TOKEN}),
+    window_element(L::OIL_TEMP_ENG1_WINDOW, oil_temp_eng1_window, {simvar::ENG1_OIL_TEMPERATURE_RANKINE}),
+    window_element(L::OIL_TEMP_ENG2_WINDOW, oil_temp_eng2_window, {simvar::ENG2_OIL_TEMPERATURE_RANKINE}),
     window_element(L::OIL_QTY_ENG1_WINDOW, oil_qty_eng1_window),
     window_element(L::OIL_QTY_ENG2_WINDOW, oil_qty_eng2_window),
     window_element(L::HYD_QTY_LEFT_WINDOW, hyd_qty_left_window),
     window_element(L::HYD_QTY_RIGHT_WINDOW, hyd_qty_right_window),
     window_element(L::FUEL_TEMP_LEFT_WINDOW, fuel_temp_left_window),
     window_element(L::FUEL_TEMP_RIGHT_WINDOW, fuel_temp_right_window),
-    flap_pointer(L::FLAP_POINTER_LEFT, flap_pointer_x<ldcbus_copy>, flap_pointer_y<ldcbus_copy>, FLAP_LEFT_TOKEN),
-    flap_pointer(L::FLAP_POINTER_RIGHT, flap_pointer_x<rdcbus_copy>, flap_pointer_y<rdcbus_copy>, FLAP_RIGHT_TOKEN),
+    flap_pointer(L::FLAP_POINTER_LEFT, flap_pointer_x<ldcbus>, flap_pointer_y<ldcbus>, simvar::FLAPS_LEFT_ANGLE),
+    flap_pointer(L::FLAP_POINTER_RIGHT, flap_pointer_x<rdcbus>, flap_pointer_y<rdcbus>, simvar::FLAPS_RIGHT_ANGLE),
     gauge::icon(L::SLATS_TO_LIGHT, 2, slats_to_light),
     gauge::icon(L::SLATS_DISAG_LIGHT, 2, slats_disag_light),
     gauge::icon(L::SLATS_LAND_LIGHT, 2, slats_land_light),
@@ -337,7 +345,7 @@ Element elements[] = {
     gauge::icon(L::HYD_QTY_LOW_RIGHT_LIGHT, 2, hyd_qty_low_right_light),
 };
 
-GAUGE_CLICK_MAP(clicks, );
+GAUGE_CLICK_MAP(clicks);
 
 }  // namespace
 

@@ -10,19 +10,19 @@ constexpr gauge::Place FACE = {1, 0, 0, 226, 564};
 constexpr gauge::Place LIT_LEGENDS = {2, 0, 0, 226, 564};
 
 // Numeric windows (text only).
-constexpr gauge::Place TAT_WINDOW = {-1, 85, 12, 56, 24};
-constexpr gauge::Place FUEL_TEMP_LEFT_WINDOW = {-1, 20, 58, 56, 24};
-constexpr gauge::Place FUEL_TEMP_RIGHT_WINDOW = {-1, 150, 58, 56, 24};
-constexpr gauge::Place OIL_PRESS_ENG1_WINDOW = {-1, 20, 104, 56, 24};
-constexpr gauge::Place OIL_PRESS_ENG2_WINDOW = {-1, 150, 104, 56, 24};
-constexpr gauge::Place OIL_TEMP_ENG1_WINDOW = {-1, 20, 150, 56, 24};
-constexpr gauge::Place OIL_TEMP_ENG2_WINDOW = {-1, 150, 150, 56, 24};
-constexpr gauge::Place OIL_QTY_ENG1_WINDOW = {-1, 20, 196, 56, 24};
-constexpr gauge::Place OIL_QTY_ENG2_WINDOW = {-1, 150, 196, 56, 24};
-constexpr gauge::Place HYD_PRESS_LEFT_WINDOW = {-1, 20, 242, 56, 24};
-constexpr gauge::Place HYD_PRESS_RIGHT_WINDOW = {-1, 150, 242, 56, 24};
-constexpr gauge::Place HYD_QTY_LEFT_WINDOW = {-1, 20, 288, 56, 24};
-constexpr gauge::Place HYD_QTY_RIGHT_WINDOW = {-1, 150, 288, 56, 24};
+constexpr gauge::Place TAT_WINDOW = gauge::area(85, 12, 56, 24);
+constexpr gauge::Place FUEL_TEMP_LEFT_WINDOW = gauge::area(20, 58, 56, 24);
+constexpr gauge::Place FUEL_TEMP_RIGHT_WINDOW = gauge::area(150, 58, 56, 24);
+constexpr gauge::Place OIL_PRESS_ENG1_WINDOW = gauge::area(20, 104, 56, 24);
+constexpr gauge::Place OIL_PRESS_ENG2_WINDOW = gauge::area(150, 104, 56, 24);
+constexpr gauge::Place OIL_TEMP_ENG1_WINDOW = gauge::area(20, 150, 56, 24);
+constexpr gauge::Place OIL_TEMP_ENG2_WINDOW = gauge::area(150, 150, 56, 24);
+constexpr gauge::Place OIL_QTY_ENG1_WINDOW = gauge::area(20, 196, 56, 24);
+constexpr gauge::Place OIL_QTY_ENG2_WINDOW = gauge::area(150, 196, 56, 24);
+constexpr gauge::Place HYD_PRESS_LEFT_WINDOW = gauge::area(20, 242, 56, 24);
+constexpr gauge::Place HYD_PRESS_RIGHT_WINDOW = gauge::area(150, 242, 56, 24);
+constexpr gauge::Place HYD_QTY_LEFT_WINDOW = gauge::area(20, 288, 56, 24);
+constexpr gauge::Place HYD_QTY_RIGHT_WINDOW = gauge::area(150, 288, 56, 24);
 constexpr uint32_t WINDOW_COLOUR = gauge::rgb(240, 240, 240);
 
 // Flap pointers beside the FLAPS scale; they move down the scale by this many pixels a degree.

@@ -2,12 +2,20 @@
 // computer looks the EPR limit up in its tables by altitude and temperature, moves the EPR LIM
 // window one hundredth per update toward it and publishes limit and rating to the other gauges.
 // A RAT window, a NO MODE light and a TEST button complete the panel.
+//
+// Cells read:    test, lbus, art, airfoil, bleedair, dim, asstemp, artactive, centerlights, goaroundp
+// Cells written: tcpepr, trimode, flex, tcpmode (every update)
+// Tokens:        TOTAL_AIR_TEMPERATURE, TICK, ENG1_ANTI_ICE, ENG2_ANTI_ICE, ON_GROUND,
+//                INDICATED_ALTITUDE, ELECTRICAL_SUPPLY
+// Key events:    none
+// Sounds:        none
 #include <cmath>
 
 #include "elements.h"
 #include "idioms.h"
 #include "module.h"
 #include "ryxtcpsteam_layout.h"
+#include "simvars.h"
 
 namespace {
 
@@ -23,8 +31,17 @@ gauge::Binding* const bindings[] = {&test,    &lbus,      &art,          &airfoi
                                     &asstemp, &artactive, &centerlights, &goaroundp, &trimode,  &flex, &tcpmode};
 
 // RAT arrives as degrees Celsius / 256; the anti-ice switches and on-ground read 1.0 when on.
-enum { TOTAL_AIR_TEMPERATURE, TICK, ENGINE_1_ANTI_ICE, ENGINE_2_ANTI_ICE, ON_GROUND, ALTITUDE, SUPPLY };
-gauge::MODULE_VAR lookups[] = {{350}, {1}, {883}, {884}, {60}, {74}, {753}};
+enum Lookup { TOTAL_AIR_TEMPERATURE, TICK, ENGINE_1_ANTI_ICE, ENGINE_2_ANTI_ICE, ON_GROUND, ALTITUDE, SUPPLY };
+constexpr gauge::LookupRow LOOKUP_TABLE[] = {
+    {TOTAL_AIR_TEMPERATURE, simvar::TOTAL_AIR_TEMPERATURE},
+    {TICK, simvar::TICK},
+    {ENGINE_1_ANTI_ICE, simvar::ENG1_ANTI_ICE},
+    {ENGINE_2_ANTI_ICE, simvar::ENG2_ANTI_ICE},
+    {ON_GROUND, simvar::ON_GROUND},
+    {ALTITUDE, simvar::INDICATED_ALTITUDE},
+    {SUPPLY, simvar::ELECTRICAL_SUPPLY},
+};
+gauge::Lookups<LOOKUP_TABLE> lookups;
 
 // ---- EPR limit tables (EPR times 100) --------------------------------------------------------
 // Each band list holds the lower bound of every band after the first; bounds are inclusive, a
@@ -89,24 +106,21 @@ double rat_window, rat_roll, rat_tens;
 int32_t altitude, table_temperature;
 int32_t no_mode, engine_anti_ice, lit;
 int32_t test_running, test_deadline;
-int32_t lbus_copy, test_copy, dim_copy;
 
 // ---- Pre-update -----------------------------------------------------------------------------
 
 void take_inputs() {
-    gauge::copy_cell(lbus, lbus_copy);
-    gauge::copy_cell(dim, dim_copy);
-    gauge::copy_cell(test, test_copy);
+    gauge::take_copies();
     rat = gauge::to_float(lookups[TOTAL_AIR_TEMPERATURE].value * 256.0);
     altitude = gauge::to_int(lookups[ALTITUDE].value);
 }
 
-bool powered_and_not_testing() { return lbus_copy == 1 && test_running == 0; }
+bool powered_and_not_testing() { return lbus.copy == 1 && test_running == 0; }
 
 // The limit moves one step per update toward the target of the previous update, or toward 204
 // while the panel is unpowered or testing; with any other bus value it stays.
 void slew_limit() {
-    if (lbus_copy == 0 || test_running == 1) {
+    if (lbus.copy == 0 || test_running == 1) {
         if (limit_value < TEST_LIMIT) ++limit_value;
         if (limit_value > TEST_LIMIT) --limit_value;
     } else if (powered_and_not_testing()) {
@@ -202,7 +216,6 @@ void first_draw() {
     altitude = table_temperature = 0;
     no_mode = engine_anti_ice = lit = 0;
     test_running = test_deadline = 0;
-    lbus_copy = test_copy = dim_copy = 0;
 }
 
 // ---- Element callbacks ----------------------------------------------------------------------
@@ -223,11 +236,11 @@ double FSAPI rat_sign(Element* e) {
 }
 
 double FSAPI no_mode_light(Element* e) {
-    return gauge::lamp(e, lbus_copy == 1, no_mode == 1 || test_copy == 1, gauge::dim_picture(dim_copy));
+    return gauge::lamp(e, lbus.copy == 1, no_mode == 1 || test.copy == 1, gauge::dim_picture(dim.copy));
 }
 template <int32_t MODE>
 double FSAPI mode_light(Element* e) {
-    return gauge::lamp(e, lbus_copy == 1, test_copy == 1 || rating_mode == MODE, gauge::dim_picture(dim_copy));
+    return gauge::lamp(e, lbus.copy == 1, test.copy == 1 || rating_mode == MODE, gauge::dim_picture(dim.copy));
 }
 
 template <int K>
@@ -238,13 +251,13 @@ double FSAPI epr_digit(Element* e) {
 
 template <int SOURCE>
 double FSAPI rat_flag(Element* e) {
-    gauge::set_shown(e, lbus_copy == 0);
+    gauge::set_shown(e, lbus.copy == 0);
     gauge::set_bright(e, lit == 1);
     return gauge::source_value(e, SOURCE);
 }
 template <int SOURCE>
 double FSAPI epr_flag(Element* e) {
-    gauge::set_shown(e, lbus_copy == 0 || (no_mode == 1 && test_running == 0));
+    gauge::set_shown(e, lbus.copy == 0 || (no_mode == 1 && test_running == 0));
     gauge::set_bright(e, lit == 1);
     return gauge::source_value(e, SOURCE);
 }
@@ -297,7 +310,7 @@ GAUGE_CLICK_MAP(clicks,
     gauge::click_box(L::MCT_BUTTON, gauge::CURSOR_HAND, gauge::MOUSE_LEFTSINGLE,
                      gauge::on_click<select_mode<MAX_CONTINUOUS>>),
     gauge::click_box(L::CL_BUTTON, gauge::CURSOR_HAND, gauge::MOUSE_LEFTSINGLE, gauge::on_click<select_mode<CLIMB>>),
-    gauge::click_box(L::CR_BUTTON, gauge::CURSOR_HAND, gauge::MOUSE_LEFTSINGLE, gauge::on_click<select_mode<CRUISE>>),);
+    gauge::click_box(L::CR_BUTTON, gauge::CURSOR_HAND, gauge::MOUSE_LEFTSINGLE, gauge::on_click<select_mode<CRUISE>>));
 
 }  // namespace
 

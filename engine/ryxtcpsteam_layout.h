@@ -38,11 +38,11 @@ constexpr gauge::Place LIT_LEGENDS = {31, 0, 0, 150, 286};
 constexpr gauge::Place EPR_FLAG = {32, 44, 62, 64, 32};
 
 // Click boxes (no bitmap of their own).
-constexpr gauge::Place TEST_BUTTON = {0, 94, 110, 36, 24};
-constexpr gauge::Place TO_BUTTON = {0, 20, 150, 48, 32};
-constexpr gauge::Place TO_FLEX_BUTTON = {0, 82, 150, 48, 32};
-constexpr gauge::Place GA_BUTTON = {0, 20, 194, 48, 32};
-constexpr gauge::Place MCT_BUTTON = {0, 82, 194, 48, 32};
-constexpr gauge::Place CL_BUTTON = {0, 20, 238, 48, 32};
-constexpr gauge::Place CR_BUTTON = {0, 82, 238, 48, 32};
+constexpr gauge::Place TEST_BUTTON = gauge::area(94, 110, 36, 24);
+constexpr gauge::Place TO_BUTTON = gauge::area(20, 150, 48, 32);
+constexpr gauge::Place TO_FLEX_BUTTON = gauge::area(82, 150, 48, 32);
+constexpr gauge::Place GA_BUTTON = gauge::area(20, 194, 48, 32);
+constexpr gauge::Place MCT_BUTTON = gauge::area(82, 194, 48, 32);
+constexpr gauge::Place CL_BUTTON = gauge::area(20, 238, 48, 32);
+constexpr gauge::Place CR_BUTTON = gauge::area(82, 238, 48, 32);
 }  // namespace ryxtcpsteam_layout

@@ -6,6 +6,8 @@
 
 namespace gauge {
 
+constexpr int32_t NO_BITMAP = -1;
+
 namespace detail {
 constexpr Element base(ElementKind kind, int32_t bitmap, int32_t x, int32_t y) {
     Element e{};
@@ -49,15 +51,15 @@ constexpr Font QUARTZ(int32_t weight) { return {"Quartz", weight}; }
 constexpr Font COURIER_NEW(int32_t weight) { return {"Courier New", weight}; }
 
 constexpr Element string_element(int32_t x, int32_t y, int32_t width, int32_t height, Font font, uint32_t colour,
-                                 ElementCallback callback, Tokens tokens = {}, int32_t bitmap = -1) {
+                                 ElementCallback callback, Tokens tokens = {}, int32_t bitmap = NO_BITMAP) {
     Element e = detail::base(ElementKind::String, bitmap, x, y);
     e.box_width = width;
     e.box_height = height;
     e.font = font.face;
     e.font_weight = font.weight;
     e.text_colour = colour;
-    e.string_word1 = 1;
-    e.string_word2 = 0x4240;
+    e.string_fixed_words[0] = STRING_FIXED_WORD_1;
+    e.string_fixed_words[1] = STRING_FIXED_WORD_2;
     e.sources[0].token = tokens.first;
     e.callbacks[0] = callback;
     e.callback_count = 1;
@@ -123,17 +125,32 @@ constexpr Element sprite(int32_t bitmap, int32_t x, int32_t y, int32_t pivot_x, 
 // the gauge's tables and its artwork both take them from there.
 
 struct Place {
-    int32_t bitmap;  // first bitmap resource (-1 for a string without one)
+    int32_t bitmap;  // first bitmap resource, or NO_BITMAP
     int32_t x, y;
     int32_t width, height;
     int32_t pivot_x = 0, pivot_y = 0;  // needles and sprites
 };
+
+// A place without a picture of its own: a click box, or a string drawn on the face.
+constexpr Place area(int32_t x, int32_t y, int32_t width, int32_t height) { return {NO_BITMAP, x, y, width, height}; }
+
+// A needle's calibration table as a value, so that a layout can derive it from a dial's geometry.
+// It must have static storage: the element keeps a pointer to its marks.
+template <int N>
+struct Scale {
+    NeedleCalibration marks[N];
+};
+constexpr NeedleCalibration mark(PixPoint tip, double value) { return {tip.x, tip.y, value, 0}; }
 
 constexpr Element static_image(const Place& p) { return static_image(p.bitmap, p.x, p.y); }
 template <int N>
 constexpr Element needle(const Place& p, const NeedleCalibration (&calibration)[N], ElementCallback callback,
                          Tokens tokens = {}) {
     return needle(p.bitmap, p.x, p.y, p.pivot_x, p.pivot_y, calibration, callback, tokens);
+}
+template <int N>
+constexpr Element needle(const Place& p, const Scale<N>& scale, ElementCallback callback, Tokens tokens = {}) {
+    return needle(p, scale.marks, callback, tokens);
 }
 constexpr Element string_element(const Place& p, Font font, uint32_t colour, ElementCallback callback, Tokens tokens = {}) {
     return string_element(p.x, p.y, p.width, p.height, font, colour, callback, tokens, p.bitmap);
@@ -180,9 +197,10 @@ constexpr MouseRect click_box(const Place& p, Cursor cursor, uint32_t mouse_flag
 }  // namespace gauge
 
 // A click map: the parent rectangle, the child boxes in order, then the two end entries.
-#define GAUGE_CLICK_MAP(NAME, ...)                                                                 \
-    gauge::MouseRect NAME[] = {gauge::click_map_parent(), __VA_ARGS__ gauge::click_map_end_of_parent(), \
-                               gauge::click_map_end()}
+// GAUGE_CLICK_MAP(clicks) is the map of a gauge that cannot be clicked.
+#define GAUGE_CLICK_MAP(NAME, ...)                                                       \
+    gauge::MouseRect NAME[] = {gauge::click_map_parent(), __VA_ARGS__ __VA_OPT__(, )      \
+                               gauge::click_map_end_of_parent(), gauge::click_map_end()}
 
 namespace gauge {
 // A mouse callback from a plain action: mouse callbacks never read the point or the flags.

@@ -25,6 +25,15 @@ inline int32_t display_power(double supply) { return supply > 10.0 ? 1 : 0; }
 inline bool bus_powered(int32_t bus_copy) { return bus_copy == 1; }
 inline bool either_bus_powered(int32_t a, int32_t b) { return a == 1 || b == 1; }
 
+// The power of an element fed by one bus, or by either of two, read from the update copies.
+struct Power {
+    const Binding& bus;
+    const Binding& or_bus;
+};
+constexpr Power on(const Binding& bus) { return {bus, bus}; }
+constexpr Power on_either(const Binding& bus, const Binding& or_bus) { return {bus, or_bus}; }
+inline bool powered(const Power& p) { return either_bus_powered(p.bus.copy, p.or_bus.copy); }
+
 // ---- Image flags ----------------------------------------------------------------------------
 
 inline void set_bright(Element* e, bool bright) {
@@ -40,7 +49,7 @@ inline void show_if(Element* e, bool condition) {
 }
 // Brightening overlay, clearing form: bit 31 always cleared, bright only while lit.
 inline void brighten_clearing(Element* e, bool lit) {
-    e->image_flags &= ~IMAGE_BIT31;
+    e->image_flags &= ~IMAGE_HIGH_BIT;
     set_bright(e, lit);
 }
 
@@ -77,6 +86,9 @@ double FSAPI brightening_clearing_cb(Element* e) {
 // State returner: a module integer shown as a picture index or needle value.
 template <const int32_t& STATE>
 double FSAPI state_returner(Element*) { return static_cast<double>(STATE); }
+// The same for a binding's update copy.
+template <const Binding& CELL>
+double FSAPI copy_returner(Element*) { return static_cast<double>(CELL.copy); }
 
 // ---- Lamps ----------------------------------------------------------------------------------
 

@@ -41,6 +41,7 @@ void pre_update() {
 void pre_draw() {
     if (draw_initialized != 0) return;
     draw_initialized = 1;
+    for (int32_t i = 0; i < definition->binding_count; ++i) definition->bindings[i]->copy = 0;
     if (definition->first_draw) definition->first_draw();
 }
 
@@ -61,7 +62,15 @@ Registration::Registration(const Definition& gauge, GaugeHeader& header) {
     }
 }
 
-void FSAPI module_nothing() {}
+void FSAPI module_init_nothing() {}
+
+void take_copies() {
+    if (!definition) return;
+    for (int32_t i = 0; i < definition->binding_count; ++i) {
+        Binding& binding = *definition->bindings[i];
+        if (binding.var.cell) binding.copy = *binding.var.cell;
+    }
+}
 
 void FSAPI gauge_callback(GaugeHeader*, int32_t service, uint32_t) {
     if (!definition) return;

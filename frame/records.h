@@ -65,12 +65,15 @@ enum class ElementKind : int32_t {
     Sprite = 6,
 };
 
-// Image flags. Bits 0, 1 and 7 are host drawing options; the gauges change only
-// the bright flag, the hidden flag and bit 31.
+// Image flags. Bits 0, 1 and 7 are host drawing options; the gauges change only the bright
+// flag, the hidden flag and the high bit.
 constexpr uint32_t IMAGE_FLAGS_AT_LOAD = 0x83;
+// Drawn bright: not darkened by the panel's night lighting.
 constexpr uint32_t IMAGE_BRIGHT = 0x4;
+// Not drawn; the host still calls the element's callbacks.
 constexpr uint32_t IMAGE_HIDDEN = 0x40000000;
-constexpr uint32_t IMAGE_BIT31 = 0x80000000;
+// Bit 31: never set by this panel; the backlit overlays, drums and needles clear it on every call.
+constexpr uint32_t IMAGE_HIGH_BIT = 0x80000000;
 
 // One needle calibration entry: the pixel the tip points at for a value.
 struct NeedleCalibration {
@@ -89,6 +92,11 @@ struct FailureRecord {
 constexpr uint32_t rgb(uint32_t r, uint32_t g, uint32_t b) { return r | (g << 8) | (b << 16); }
 
 constexpr int MAX_SOURCES = 3;
+
+// Two words of the string record that every string element of the panel carries with the same
+// values; the host reads them, no gauge changes them.
+constexpr int32_t STRING_FIXED_WORD_1 = 1;
+constexpr int32_t STRING_FIXED_WORD_2 = 0x4240;
 
 // One element of the chain. The common part comes first, in the host's order; the fields of
 // each kind follow, and a kind leaves the fields of the others at 0.
@@ -121,7 +129,7 @@ struct Element {
     int32_t has_background;
     const char* font;
     int32_t font_weight;
-    int32_t string_word1, string_word2;
+    int32_t string_fixed_words[2];         // string: STRING_FIXED_WORD_1 and _2
     char* text;                            // string buffer supplied by the host
     int32_t text_capacity;
 

@@ -11,6 +11,17 @@
 #include <vector>
 
 #include "host.h"
+#include "simvars.h"
+
+// The wave every click of the panel plays.
+constexpr const char* CLICK_SOUND = "sound\\ryxcab\\click.wav";
+
+// The electrical supply on (which lights a gauge whose light switch is 1) and each named cell at 1:
+// the buses, light switches and other switches a test wants on.
+inline void power_panel(host::Host& h, std::initializer_list<const char*> cells_at_1) {
+    h.set_token(simvar::ELECTRICAL_SUPPLY, 28);
+    for (const char* name : cells_at_1) h.preset(name, 1);
+}
 
 inline std::string panel_module(const std::string& gauge) { return std::string(PANEL_MODULE_DIR) + "/" + gauge + ".gau"; }
 // Every gauge module the build produced, by name: the sweeps cover them without a list to keep.
@@ -45,6 +56,12 @@ protected:
         host_.reset();
     }
     virtual void prepare(host::Host&) {}
+    // A fresh host with the module loaded anew, set up as the fixture's SetUp does, for cases that
+    // need the gauge's state from the start.
+    void reload() {
+        TearDown();
+        SetUp();
+    }
 
     host::Host& host() { return *host_; }
     int32_t& cell(const std::string& name) { return host_->cell(name); }
@@ -53,6 +70,13 @@ protected:
     bool shown(int number) { return !(element(number).image_flags & gauge::IMAGE_HIDDEN); }
     bool bright(int number) { return (element(number).image_flags & gauge::IMAGE_BRIGHT) != 0; }
     std::string text(int number) { return host_->text(gauge_, number); }
+    // The same by the name of the element's place in the gauge's layout header.
+    int number(const char* place) { return host_->element_number(gauge_, place); }
+    gauge::Element& element(const char* place) { return element(number(place)); }
+    double value(const char* place, int source = 1) { return value(number(place), source); }
+    bool shown(const char* place) { return shown(number(place)); }
+    bool bright(const char* place) { return bright(number(place)); }
+    std::string text(const char* place) { return text(number(place)); }
     void click(int rect) { host_->click(gauge_, rect); }
     void run(int frames = 1) { host_->run_frames(frames); }
     // The click map, child rectangles in order: each with its cursor and mouse flags.

@@ -86,7 +86,7 @@ TEST_F(Drawing, AHiddenElementIsNotDrawn) {
                 break;
             }
     ASSERT_GE(lx, 0);
-    host().set_token(753, 28);
+    host().set_token(simvar::ELECTRICAL_SUPPLY, 28);
     cell("lbus") = 1;
     run(1);
     EXPECT_EQ(draw().at(lx, ly), overlay.at(lx, ly));
@@ -96,7 +96,7 @@ TEST_F(Drawing, AHiddenElementIsNotDrawn) {
 }
 
 TEST_F(Drawing, NightDarkensElementsWithoutTheBrightFlagOnly) {
-    host().set_token(753, 28);
+    host().set_token(simvar::ELECTRICAL_SUPPLY, 28);
     cell("lbus") = 1;
     run(1);
     host::Bitmap face = bitmap(1), overlay = bitmap(5);
@@ -115,7 +115,7 @@ TEST_F(Drawing, NightDarkensElementsWithoutTheBrightFlagOnly) {
 }
 
 TEST_F(Drawing, AStringIsDrawnInItsBox) {
-    host().set_token(753, 28);
+    host().set_token(simvar::ELECTRICAL_SUPPLY, 28);
     cell("lbus") = 1;
     run(30);
     ASSERT_EQ(text(UPDATES), "29");

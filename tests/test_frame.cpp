@@ -52,11 +52,11 @@ TEST_F(Fixture, ServicesOtherThanTheFourChangeNothing) {
 }
 
 TEST_F(Fixture, FirstDrawInitialisesOnceAndLaterDrawsLeaveStateAlone) {
-    host().set_token(74, 1234);
+    host().set_token(simvar::INDICATED_ALTITUDE, 1234);
     run(1);  // pre-update, elements, then the first pre-draw takes the altitude
     run(1);
     EXPECT_EQ(text(FIRST_ALTITUDE), "1234");
-    host().set_token(74, 999);
+    host().set_token(simvar::INDICATED_ALTITUDE, 999);
     run(4);
     send(gauge::PRE_DRAW);
     run(1);
@@ -75,7 +75,7 @@ TEST_F(Fixture, LookupsRunBeforeTheLogicSoItSeesThisFramesValues) {
 }
 
 TEST_F(Fixture, ElementSourcesNamingATokenAreRefreshedBeforeTheCallback) {
-    host().set_token(74, 42);
+    host().set_token(simvar::INDICATED_ALTITUDE, 42);
     run(1);
     EXPECT_EQ(text(ALTITUDE_TEXT), "00042");
     EXPECT_DOUBLE_EQ(value(ALTITUDE_TEXT), 0.0) << "a string callback returns 0";
@@ -95,7 +95,7 @@ TEST_F(Fixture, TextIsBoundedByTheHostBuffer) {
 }
 
 TEST_F(Fixture, HidingOverlayFollowsTheLitFlag) {
-    host().set_token(753, 28);
+    host().set_token(simvar::ELECTRICAL_SUPPLY, 28);
     cell("lbus") = 1;
     run(1);
     EXPECT_TRUE(shown(OVERLAY));
@@ -110,7 +110,7 @@ TEST_F(Fixture, ToggleClickPlaysTheClickAndWritesTheCell) {
     EXPECT_EQ(cell("dim"), 1);
     click(TOGGLE_DIM);
     EXPECT_EQ(cell("dim"), 0);
-    EXPECT_EQ(host().sound().one_shots("sound\\ryxcab\\click.wav"), 2);
+    EXPECT_EQ(host().sound().one_shots(CLICK_SOUND), 2);
     cell("dim") = 2;
     click(TOGGLE_DIM);
     EXPECT_EQ(cell("dim"), 0);
@@ -177,7 +177,7 @@ TEST_F(Fixture, IconPictureIndexOutsideItsPicturesIsNoticedByTheHost) {
 }
 
 TEST_F(Fixture, BitTapStoresTheBitAndStaysHidden) {
-    host().set_token(46, 128 + 64 + 1);
+    host().set_token(simvar::NAV1_STATION_CODE, 128 + 64 + 1);
     run(1);
     EXPECT_EQ(text(STATION_BIT), "1");
     EXPECT_FALSE(shown(STATION_BIT));
@@ -223,7 +223,7 @@ protected:
 };
 
 TEST_F(UnregisteredName, AccessesThroughTheMissingCellAreSkipped) {
-    host().set_token(753, 28);
+    host().set_token(simvar::ELECTRICAL_SUPPLY, 28);
     run(3);  // the write of the counter is dropped; the lbus copy stays 0, so nothing is lit
     EXPECT_FALSE(host().is_registered("tcpepr"));
     EXPECT_FALSE(shown(OVERLAY));
@@ -314,7 +314,8 @@ TEST(Host, ClockCountsFramesPerTickAndSecondsPerEighteenTicks) {
 TEST(Host, KeyEffectsApplyBeforeTheNextUpdate) {
     host::Host h;
     h.load(fixture_module("ryxfixture"));
-    h.on_key_event(0x1039F, [](host::Host& host, uint32_t value) { host.set_token(74, 100.0 * value); });
+    h.on_key_event(0x1039F,
+                   [](host::Host& host, uint32_t value) { host.set_token(simvar::INDICATED_ALTITUDE, 100.0 * value); });
     h.run_frames(1);
     h.click("ryxfixture", SPRING_KEY);
     EXPECT_EQ(h.token(74), 0);

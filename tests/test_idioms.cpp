@@ -51,14 +51,14 @@ TEST(Lighting, SupplyAboveZeroAndSwitchExactlyOne) {
 
 TEST(Flags, ShowIfBrighteningAndClearingForms) {
     Element e{};
-    e.image_flags = IMAGE_FLAGS_AT_LOAD | IMAGE_BIT31;
+    e.image_flags = IMAGE_FLAGS_AT_LOAD | IMAGE_HIGH_BIT;
     show_if(&e, false);
-    EXPECT_EQ(e.image_flags, IMAGE_FLAGS_AT_LOAD | IMAGE_BIT31 | IMAGE_BRIGHT | IMAGE_HIDDEN);
+    EXPECT_EQ(e.image_flags, IMAGE_FLAGS_AT_LOAD | IMAGE_HIGH_BIT | IMAGE_BRIGHT | IMAGE_HIDDEN);
     show_if(&e, true);
-    EXPECT_EQ(e.image_flags, IMAGE_FLAGS_AT_LOAD | IMAGE_BIT31 | IMAGE_BRIGHT);
+    EXPECT_EQ(e.image_flags, IMAGE_FLAGS_AT_LOAD | IMAGE_HIGH_BIT | IMAGE_BRIGHT);
     brighten_clearing(&e, true);
     EXPECT_EQ(e.image_flags, IMAGE_FLAGS_AT_LOAD | IMAGE_BRIGHT);
-    e.image_flags |= IMAGE_BIT31;
+    e.image_flags |= IMAGE_HIGH_BIT;
     brighten_clearing(&e, false);
     EXPECT_EQ(e.image_flags, IMAGE_FLAGS_AT_LOAD);
 }

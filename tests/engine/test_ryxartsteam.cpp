@@ -19,22 +19,13 @@ class Art : public GaugeTest {
 protected:
     Art() : GaugeTest("ryxartsteam") {}
     void prepare(host::Host& h) override {
-        h.preset("centerlights", 1);
-        h.preset("art", 1);
-        h.set_token(753, 28);
+        power_panel(h, {"centerlights", "art"});
     }
     void SetUp() override {
         GaugeTest::SetUp();
         run(2);
     }
-    void reload() {
-        host_.reset();
-        host_ = std::make_unique<host::Host>();
-        prepare(*host_);
-        host_->load(path_);
-        run(2);
-    }
-    int clicks() { return host().sound().one_shots("sound\\ryxcab\\click.wav"); }
+    int clicks() { return host().sound().one_shots(CLICK_SOUND); }
     double guard() { return value(GUARD); }
 };
 
@@ -42,7 +33,7 @@ TEST_F(Art, BindsItsNamesInOrderAndLooksUpTickAndSupply) {
     std::vector<std::string> names;
     for (auto& call : host().bind_calls()) names.push_back(call.name);
     EXPECT_EQ(names, (std::vector<std::string>{"art", "asstemp", "centerlights", "artinop"}));
-    EXPECT_EQ(host().tokens_looked_up(), (std::set<int32_t>{1, 753}));
+    EXPECT_EQ(host().tokens_looked_up(), (std::set<int32_t>{simvar::TICK, simvar::ELECTRICAL_SUPPLY}));
 }
 
 TEST_F(Art, StartsWithTheGuardOpenAndShowsTheSwitch) {
@@ -211,15 +202,15 @@ TEST_F(Art, LightingShowsTheLegendsAndBrightensTheDrums) {
     } cases[] = {{1, 28, true}, {0, 28, false}, {2, 28, false}, {1, 0, false}, {1, -5, false}};
     for (const Case& c : cases) {
         cell("centerlights") = c.lights;
-        host().set_token(753, c.supply);
-        element(TENS).image_flags |= gauge::IMAGE_BIT31;
-        element(UNITS).image_flags |= gauge::IMAGE_BIT31;
+        host().set_token(simvar::ELECTRICAL_SUPPLY, c.supply);
+        element(TENS).image_flags |= gauge::IMAGE_HIGH_BIT;
+        element(UNITS).image_flags |= gauge::IMAGE_HIGH_BIT;
         run(1);
         EXPECT_EQ(shown(LIT_LEGENDS), c.lit) << c.lights << " " << c.supply;
         for (int e : {TENS, UNITS}) {
             EXPECT_EQ(bright(e), c.lit) << e;
             EXPECT_TRUE(shown(e));
-            EXPECT_FALSE(element(e).image_flags & gauge::IMAGE_BIT31);
+            EXPECT_FALSE(element(e).image_flags & gauge::IMAGE_HIGH_BIT);
         }
     }
     // Unlit, the controls still work and artinop is still written.

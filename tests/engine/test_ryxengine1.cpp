@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "simvars.h"
 #include "support.h"
 
 namespace {
@@ -33,7 +34,6 @@ enum {
 // Rectangles of the click map.
 enum { PPH = 1, LEFT_UP, LEFT_DOWN, FUEL_RESET, LEFT_PUSH, RIGHT_PUSH, RIGHT_UP, RIGHT_DOWN };
 
-const char* const CLICK = "sound\\ryxcab\\click.wav";
 
 // Token values that give a wanted displayed figure (a 32-bit float), by the display's own
 // conversions: N1 and N2 times 0.97, EGT from degrees Rankine, EPR times 0.924 below 25000 ft.
@@ -77,8 +77,13 @@ TEST_F(Engine1, BindsItsThirteenNamesInOrderAndLooksUpItsTokens) {
     for (const auto& call : host().bind_calls()) bound.push_back(call.name);
     EXPECT_EQ(bound, names);
     run();
-    const std::set<int32_t> tokens = {753, 10, 641, 1, 660, 624, 644, 643, 625, 567, 577,
-                                      630, 649, 0,  304, 303, 305, 638, 657, 336, 5,   74};
+    const std::set<int32_t> tokens = {
+        simvar::ELECTRICAL_SUPPLY, simvar::PANEL_LIGHTS, simvar::ENG1_REVERSER_POSITION, simvar::TICK,
+        simvar::ENG2_REVERSER_POSITION, simvar::ENG1_N1, simvar::ENG2_N2, simvar::ENG2_N1, simvar::ENG1_N2,
+        simvar::ENG1_EGT_RANKINE, simvar::ENG2_EGT_RANKINE, simvar::ENG1_EPR, simvar::ENG2_EPR, simvar::EMPTY,
+        simvar::FUEL_LEFT_MAIN_GALLONS, simvar::FUEL_RIGHT_MAIN_GALLONS, simvar::FUEL_CENTER_GALLONS,
+        simvar::ENG1_FUEL_FLOW_PPH, simvar::ENG2_FUEL_FLOW_PPH, simvar::UNKNOWN_336, simvar::CLOCK_SECOND,
+        simvar::INDICATED_ALTITUDE};
     EXPECT_EQ(host().tokens_looked_up(), tokens);
 }
 
@@ -86,8 +91,8 @@ TEST_F(Engine1, BindsItsThirteenNamesInOrderAndLooksUpItsTokens) {
 
 TEST_F(Engine1, EprAltitudeFactorRisesBetweenTheBandsAndKeepsItsValueAtTheirEdges) {
     const double raw_epr = 1.5;
-    host().set_token(630, raw_epr);
-    host().set_token(649, raw_epr);
+    host().set_token(simvar::ENG1_EPR, raw_epr);
+    host().set_token(simvar::ENG2_EPR, raw_epr);
     run();  // first draw: factor 0
     auto rising = [](double altitude) {
         return static_cast<float>(static_cast<double>(0.924f) + (altitude - 25000) * 0.00004135);
@@ -112,7 +117,7 @@ TEST_F(Engine1, EprAltitudeFactorRisesBetweenTheBandsAndKeepsItsValueAtTheirEdge
         {25000, rising(30000)},
     };
     for (const Step& s : steps) {
-        host().set_token(74, s.altitude);
+        host().set_token(simvar::INDICATED_ALTITUDE, s.altitude);
         run();
         float epr = static_cast<float>(raw_epr * s.factor);
         double needle = epr < 1.0 ? 1.0 : epr;
@@ -158,10 +163,10 @@ TEST_F(Engine1, DrumReadoutsBlankLeadingZerosAndBlinkAtAndAboveTheirLimits) {
     run();
     for (const Case& c : cases) {
         const Readout& r = *c.readout;
-        if (c.readout == &n1) host().set_token(624, speed_token(c.shown_value));
-        if (c.readout == &n2) host().set_token(625, speed_token(c.shown_value));
-        if (c.readout == &egt1) host().set_token(567, egt_token(c.shown_value));
-        if (c.readout == &egt2) host().set_token(577, egt_token(c.shown_value, 0.98));
+        if (c.readout == &n1) host().set_token(simvar::ENG1_N1, speed_token(c.shown_value));
+        if (c.readout == &n2) host().set_token(simvar::ENG1_N2, speed_token(c.shown_value));
+        if (c.readout == &egt1) host().set_token(simvar::ENG1_EGT_RANKINE, egt_token(c.shown_value));
+        if (c.readout == &egt2) host().set_token(simvar::ENG2_EGT_RANKINE, egt_token(c.shown_value, 0.98));
         host().set_tick(c.tick);
         run();
         EXPECT_EQ(shown(r.hundreds), c.hundreds) << r.name << " " << c.shown_value << " tick " << c.tick;
@@ -181,7 +186,7 @@ TEST_F(Engine1, DrumsRollInDuringTheLastUnitOfEachDecade) {
         {199.75f, 1.75, 9.75, 9.75},
     };
     for (const Case& c : cases) {
-        host().set_token(624, speed_token(c.n1));
+        host().set_token(simvar::ENG1_N1, speed_token(c.n1));
         run(2);
         EXPECT_EQ(value(N1_HUNDREDS_1, 2), c.hundreds) << c.n1;
         EXPECT_EQ(value(N1_TENS_1, 2), c.tens) << c.n1;
@@ -189,7 +194,7 @@ TEST_F(Engine1, DrumsRollInDuringTheLastUnitOfEachDecade) {
         EXPECT_EQ(value(N1_UNITS_1, 1), 0.0) << "the drums do not move sideways";
     }
     // A roll fraction never passes 0.99: the next digit never shows fully before the carry.
-    host().set_token(624, speed_token(9.996f));
+    host().set_token(simvar::ENG1_N1, speed_token(9.996f));
     run();
     EXPECT_EQ(value(N1_TENS_1, 2), static_cast<double>(0.99f));
     // The EGT units drum and needle take the temperature from their own source token (engine 2:
@@ -197,15 +202,15 @@ TEST_F(Engine1, DrumsRollInDuringTheLastUnitOfEachDecade) {
     const double rankine_1 = 1000.0, rankine_2 = 1462.0;
     const double celsius_1 = (rankine_1 - 459.67 - 32) * 0.5555555555555556;
     const double celsius_2 = (rankine_2 - 459.67 - 32) * 0.5555555555555556 * 0.98;
-    host().set_token(567, rankine_1);
-    host().set_token(577, rankine_2);
+    host().set_token(simvar::ENG1_EGT_RANKINE, rankine_1);
+    host().set_token(simvar::ENG2_EGT_RANKINE, rankine_2);
     run();
     ASSERT_NE(static_cast<double>(static_cast<float>(celsius_1)), celsius_1);
     EXPECT_EQ(value(EGT_UNITS_1, 2), std::fmod(celsius_1, 10.0));
     EXPECT_EQ(value(EGT_UNITS_2, 2), std::fmod(celsius_2, 10.0));
     EXPECT_EQ(value(EGT_NEEDLE_1), celsius_1);
     EXPECT_EQ(value(EGT_NEEDLE_2), celsius_2);
-    host().set_token(577, egt_token(487.25f, 0.98));
+    host().set_token(simvar::ENG2_EGT_RANKINE, egt_token(487.25f, 0.98));
     run();
     EXPECT_NEAR(value(EGT_UNITS_2, 2), 7.25, 1e-4);
     EXPECT_EQ(value(EGT_TENS_2, 2), 8.0);
@@ -230,8 +235,8 @@ TEST_F(Engine1, EprReadoutNeverReadsBelowOneAndRollsTowardTheNextHundredth) {
         {2.5f, 2, 5, 0, 2.2, 250},
     };
     for (const Case& c : cases) {
-        host().set_token(630, epr_token(c.epr));
-        host().set_token(649, epr_token(c.epr));
+        host().set_token(simvar::ENG1_EPR, epr_token(c.epr));
+        host().set_token(simvar::ENG2_EPR, epr_token(c.epr));
         run(2);
         EXPECT_EQ(value(EPR_INTEGER_1, 2), c.integer) << c.epr;
         EXPECT_EQ(value(EPR_TENTHS_1, 2), c.tenths) << c.epr;
@@ -254,14 +259,14 @@ TEST_F(Engine1, EprnewTruncatesTheFloatProductSoValuesJustBelowAHundredthKeepIt)
     } cases[] = {{0.82f, 82}, {0.95f, 95}, {1.01f, 101}, {1.53f, 153}, {1.8f, 180},
                  {1.93f, 193}, {2.06f, 206}, {1.987f, 198}, {1.5f, 150}, {0.0f, 0}};
     for (const Case& c : cases) {
-        host().set_token(630, epr_token(c.epr));
+        host().set_token(simvar::ENG1_EPR, epr_token(c.epr));
         run(2);
         EXPECT_EQ(cell("eprnew"), c.eprnew) << c.epr;
     }
-    host().set_token(630, NAN);
+    host().set_token(simvar::ENG1_EPR, NAN);
     run();
     EXPECT_EQ(cell("eprnew"), 0);
-    host().set_token(630, -2.0 / static_cast<double>(0.924f));
+    host().set_token(simvar::ENG1_EPR, -2.0 / static_cast<double>(0.924f));
     run();
     EXPECT_EQ(cell("eprnew"), -200);
 }
@@ -269,14 +274,14 @@ TEST_F(Engine1, EprnewTruncatesTheFloatProductSoValuesJustBelowAHundredthKeepIt)
 // ---- Bus power -----------------------------------------------------------------------------------
 
 TEST_F(Engine1, EachReadoutFollowsItsBusesAndTheSupplyOnlyLightsTheLegends) {
-    for (int32_t token : {624, 643}) host().set_token(token, speed_token(50));
-    for (int32_t token : {625, 644}) host().set_token(token, speed_token(60));
-    host().set_token(567, egt_token(400));
-    host().set_token(577, egt_token(400, 0.98));
-    host().set_token(630, epr_token(1.5f));
-    host().set_token(649, epr_token(1.5f));
-    host().set_token(641, 0.5);
-    host().set_token(660, 0.5);
+    for (int32_t token : {simvar::ENG1_N1, simvar::ENG2_N1}) host().set_token(token, speed_token(50));
+    for (int32_t token : {simvar::ENG1_N2, simvar::ENG2_N2}) host().set_token(token, speed_token(60));
+    host().set_token(simvar::ENG1_EGT_RANKINE, egt_token(400));
+    host().set_token(simvar::ENG2_EGT_RANKINE, egt_token(400, 0.98));
+    host().set_token(simvar::ENG1_EPR, epr_token(1.5f));
+    host().set_token(simvar::ENG2_EPR, epr_token(1.5f));
+    host().set_token(simvar::ENG1_REVERSER_POSITION, 0.5);
+    host().set_token(simvar::ENG2_REVERSER_POSITION, 0.5);
     cell("lhydpress") = 6;
     cell("rhydpress") = 6;
     cell("tcpmode") = 1;
@@ -327,7 +332,7 @@ TEST_F(Engine1, EachReadoutFollowsItsBusesAndTheSupplyOnlyLightsTheLegends) {
     } lights[] = {{28, 1, true}, {0.0, 1, false}, {28, 2, false}, {28, 0, false}, {NAN, 1, false}};
     cell("ldcbus") = 1;
     for (const Light& c : lights) {
-        host().set_token(753, c.supply);
+        host().set_token(simvar::ELECTRICAL_SUPPLY, c.supply);
         cell("centerlights") = c.centerlights;
         run();
         EXPECT_EQ(shown(LIT_LEGENDS), c.lit) << c.supply << " " << c.centerlights;
@@ -344,7 +349,8 @@ struct ReverserSide {
     int64_t ticks;
     int unlock, thrust;
 };
-const ReverserSide SIDES[] = {{"engine 1", 641, 25, UNLOCK_1, THRUST_1}, {"engine 2", 660, 23, UNLOCK_2, THRUST_2}};
+const ReverserSide SIDES[] = {{"engine 1", simvar::ENG1_REVERSER_POSITION, 25, UNLOCK_1, THRUST_1},
+                               {"engine 2", simvar::ENG2_REVERSER_POSITION, 23, UNLOCK_2, THRUST_2}};
 
 class Engine1Reverser : public Engine1 {
 protected:
@@ -452,8 +458,8 @@ TEST_F(Engine1Reverser, AThrustDeadlineTheTickJumpsOverNeverFires) {
 }
 
 TEST_F(Engine1Reverser, LightsNeedHydraulicPressureAboveFiveAndStoreTheDimPictureFirst) {
-    host().set_token(641, 0.5);
-    host().set_token(660, 0.5);
+    host().set_token(simvar::ENG1_REVERSER_POSITION, 0.5);
+    host().set_token(simvar::ENG2_REVERSER_POSITION, 0.5);
     run(30);
     struct Case {
         int32_t hydraulics;
@@ -483,8 +489,8 @@ TEST_F(Engine1Reverser, LightsNeedHydraulicPressureAboveFiveAndStoreTheDimPictur
 // ---- Fuel used -----------------------------------------------------------------------------------
 
 TEST_F(Engine1, FuelUsedGrowsOncePerClockSecondAndNotAcrossTheWrapOrWhilePaused) {
-    host().set_token(638, 36000);  // 10 pounds a second: the window (pounds / 10) counts seconds
-    host().set_token(657, 72000);
+    host().set_token(simvar::ENG1_FUEL_FLOW_PPH, 36000);  // 10 pounds a second: the window (pounds / 10) counts seconds
+    host().set_token(simvar::ENG2_FUEL_FLOW_PPH, 72000);
     host().pause_clock(true);
     host().set_second(58);
     run(2);  // the first update after the first draw finds 58 above the initial 0
@@ -522,8 +528,8 @@ TEST_F(Engine1, FuelUsedGrowsOncePerClockSecondAndNotAcrossTheWrapOrWhilePaused)
 }
 
 TEST_F(Engine1, FuelUsedShowsFor180TicksOrUntilPressedAgain) {
-    host().set_token(638, 12340);
-    host().set_token(657, 5670);
+    host().set_token(simvar::ENG1_FUEL_FLOW_PPH, 12340);
+    host().set_token(simvar::ENG2_FUEL_FLOW_PPH, 5670);
     run(2);
     EXPECT_EQ(text(FUEL_1), "1234");
     EXPECT_EQ(text(FUEL_2), " 567");
@@ -549,7 +555,7 @@ TEST_F(Engine1, FuelUsedShowsFor180TicksOrUntilPressedAgain) {
 
 // A total of 167772192 pounds prints 16777219 tens of pounds; divided as a float it would print 16777220.
 TEST_F(Engine1, FuelUsedIsDividedByTenInDoubleForItsWindow) {
-    host().set_token(638, 167772192.0 * 3600);
+    host().set_token(simvar::ENG1_FUEL_FLOW_PPH, 167772192.0 * 3600);
     host().pause_clock(true);
     host().set_second(10);
     run(2);
@@ -609,7 +615,7 @@ TEST_F(Engine1, CommandStepsAreTestedBeforeTheStepSoTheyEndAt241And079) {
     run();
     click(LEFT_PUSH);
     click(RIGHT_PUSH);
-    EXPECT_EQ(host().sound().one_shots(CLICK), 2);
+    EXPECT_EQ(host().sound().one_shots(CLICK_SOUND), 2);
     run();
     EXPECT_EQ(text(CMD_1), "1.80");
     EXPECT_TRUE(shown(CMD_1));
@@ -748,8 +754,8 @@ TEST_F(Engine1, EprLimitShowsInAutoWithAModeAndGoesOneUpdateAfterArtAndFlex) {
 // ---- Display test ----------------------------------------------------------------------------------
 
 TEST_F(Engine1, DisplayTestHidesTheNeedlesShowsEightsAndSweepsTo54) {
-    host().set_token(624, speed_token(50));
-    host().set_token(643, speed_token(50));
+    host().set_token(simvar::ENG1_N1, speed_token(50));
+    host().set_token(simvar::ENG2_N1, speed_token(50));
     run(2);
     cell("test") = 1;
     const std::vector<int> needles = {EPR_NEEDLE_1, EPR_NEEDLE_2, N1_NEEDLE_1, N1_NEEDLE_2, EGT_NEEDLE_1,

@@ -27,11 +27,12 @@ const std::set<int> LEFT_DC_ITEMS = {TAT,          OIL_PRESS_1,  OIL_TEMP_1,    
 const std::set<int> RIGHT_DC_ITEMS = {OIL_PRESS_2,    OIL_TEMP_2,     OIL_QTY_2,  HYD_QTY_R,  FUEL_TEMP_R, FLAP_R,
                                       LOW_OIL_35_2,   LOW_OIL_40_2,   OIL_TEMP_135_2, OIL_TEMP_165_2, HYD_PRESS_R};
 
-enum Token {
-    SUPPLY = 753, OIL_PRESSURE_1 = 562, OIL_PRESSURE_2 = 572, HYD_QUANTITY_L = 733, HYD_QUANTITY_R = 735,
-    OUTSIDE_AIR = 341, FLAP_LEFT = 907, FLAP_RIGHT = 908, AUTO_SLAT_ENABLE = 67, ON_GROUND = 60, AIRSPEED = 61,
-    SLAT_POSITION = 328, TIME_COUNT = 604, ZULU_MINUTE = 7, OIL_TEMPERATURE_1 = 561, OIL_TEMPERATURE_2 = 571
-};
+using namespace simvar;
+constexpr int32_t SUPPLY = ELECTRICAL_SUPPLY, OIL_PRESSURE_1 = ENG1_OIL_PRESSURE, OIL_PRESSURE_2 = ENG2_OIL_PRESSURE,
+                  HYD_QUANTITY_L = HYDRAULIC_LEFT_QUANTITY, HYD_QUANTITY_R = HYDRAULIC_RIGHT_QUANTITY,
+                  FLAP_LEFT = FLAPS_LEFT_ANGLE, FLAP_RIGHT = FLAPS_RIGHT_ANGLE, AUTO_SLAT_ENABLE = ELEVATOR_POWER,
+                  AIRSPEED = INDICATED_AIRSPEED, TIME_COUNT = SIMULATOR_TIME, OUTSIDE_AIR = OUTSIDE_AIR_TEMPERATURE,
+                  OIL_TEMPERATURE_1 = ENG1_OIL_TEMPERATURE_RANKINE, OIL_TEMPERATURE_2 = ENG2_OIL_TEMPERATURE_RANKINE;
 
 // Powered, lit and airborne with nothing wrong, past the first draw.
 class Engine2 : public GaugeTest {
@@ -77,8 +78,10 @@ TEST_F(Engine2, BindsItsNamesInOrderAndReadsItsTokens) {
     for (auto& call : host().bind_calls()) names.push_back(call.name);
     EXPECT_EQ(names, (std::vector<std::string>{"test", "lhydpress", "rhydpress", "centerlights", "ldcbus", "rdcbus",
                                                "dim", "lfueltemp", "rfueltemp", "lsimhydfail", "rsimhydfail"}));
-    EXPECT_EQ(host().tokens_looked_up(), (std::set<int32_t>{753, 562, 572, 733, 735, 341, 907, 1, 10, 67, 60, 61, 328,
-                                                            604, 7, 561, 571, 908}));
+    EXPECT_EQ(host().tokens_looked_up(),
+              (std::set<int32_t>{SUPPLY, OIL_PRESSURE_1, OIL_PRESSURE_2, HYD_QUANTITY_L, HYD_QUANTITY_R, OUTSIDE_AIR,
+                                 FLAP_LEFT, TICK, PANEL_LIGHTS, AUTO_SLAT_ENABLE, ON_GROUND, AIRSPEED, SLAT_POSITION,
+                                 TIME_COUNT, ZULU_MINUTE, OIL_TEMPERATURE_1, OIL_TEMPERATURE_2, FLAP_RIGHT}));
     EXPECT_TRUE(host().module("ryxengine2").rects.empty());
 }
 

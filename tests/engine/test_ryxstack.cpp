@@ -27,8 +27,7 @@ const char* const BUSES[] = {"ldcbus", "emergdc", "rdcbus", "lbus", "rbus"};
 struct Stack {
     explicit Stack(std::string gauge) : name(std::move(gauge)) {
         h.load(panel_module(name));
-        h.preset("centerlights", 1);
-        h.set_token(753, 28);
+        power_panel(h, {"centerlights"});
         h.run_frames(1);
     }
     ~Stack() { EXPECT_TRUE(h.guard_faults().empty()); }
@@ -49,11 +48,17 @@ TEST(Stacks, BindAndLookUpAsEachVariantSays) {
         std::vector<std::string> names;
         std::set<int32_t> tokens;  // looked up, with those of the needles' own records
     } cases[] = {
-        {"ryxrightsteam", {"ldcbus", "emergdc", "rdcbus", "centerlights"}, {562, 625, 572, 561, 571, 896, 753}},
+        {"ryxrightsteam",
+         {"ldcbus", "emergdc", "rdcbus", "centerlights"},
+         {simvar::ENG1_OIL_PRESSURE, simvar::ENG1_N2, simvar::ENG2_OIL_PRESSURE, simvar::ENG1_OIL_TEMPERATURE_RANKINE,
+          simvar::ENG2_OIL_TEMPERATURE_RANKINE, simvar::UNKNOWN_896, simvar::ELECTRICAL_SUPPLY}},
         {"ryxrightstack",
          {"ldcbus", "emergdc", "lbus", "rbus", "rdcbus", "centerlights", "lfueltemp", "rfueltemp"},
-         {562, 625, 572, 908, 907, 341, 753, 644}},
-        {"ryxleftstack", {"ldcbus", "emergdc", "centerlights"}, {562, 625, 753}},
+         {simvar::ENG1_OIL_PRESSURE, simvar::ENG1_N2, simvar::ENG2_OIL_PRESSURE, simvar::FLAPS_RIGHT_ANGLE,
+          simvar::FLAPS_LEFT_ANGLE, simvar::OUTSIDE_AIR_TEMPERATURE, simvar::ELECTRICAL_SUPPLY, simvar::ENG2_N2}},
+        {"ryxleftstack",
+         {"ldcbus", "emergdc", "centerlights"},
+         {simvar::ENG1_OIL_PRESSURE, simvar::ENG1_N2, simvar::ELECTRICAL_SUPPLY}},
     };
     for (const Case& c : cases) {
         Stack s(c.gauge);
@@ -76,16 +81,21 @@ TEST(Stacks, EachNeedleHasItsBusGateAndRestValue) {
         double input;
         double live, rest;
     } cases[] = {
-        {"ryxrightsteam", rightsteam::OIL_PRESS_1, {"emergdc", "ldcbus"}, 562, nullptr, 60 * 75, 60, 0},
-        {"ryxrightsteam", rightsteam::OIL_PRESS_2, {"rdcbus"}, 572, nullptr, 60 * 76, 60, 0},
-        {"ryxrightsteam", rightsteam::OIL_TEMP_1, {"ldcbus", "emergdc"}, 561, nullptr, 671.67, 100, 20},
-        {"ryxrightsteam", rightsteam::OIL_TEMP_2, {"rdcbus"}, 571, nullptr, 671.67, 100, 20},
-        {"ryxrightstack", rightstack::OIL_PRESS_2, {"emergdc", "ldcbus"}, 572, nullptr, 60 * 76, 60, 0},
-        {"ryxrightstack", rightstack::FLAP_R, {"rbus"}, 908, nullptr, 20, 20, 0},
-        {"ryxrightstack", rightstack::FLAP_L, {"lbus"}, 907, nullptr, 15, 15, 0},
+        {"ryxrightsteam", rightsteam::OIL_PRESS_1, {"emergdc", "ldcbus"}, simvar::ENG1_OIL_PRESSURE, nullptr, 60 * 75,
+         60, 0},
+        {"ryxrightsteam", rightsteam::OIL_PRESS_2, {"rdcbus"}, simvar::ENG2_OIL_PRESSURE, nullptr, 60 * 76, 60, 0},
+        {"ryxrightsteam", rightsteam::OIL_TEMP_1, {"ldcbus", "emergdc"}, simvar::ENG1_OIL_TEMPERATURE_RANKINE, nullptr,
+         671.67, 100, 20},
+        {"ryxrightsteam", rightsteam::OIL_TEMP_2, {"rdcbus"}, simvar::ENG2_OIL_TEMPERATURE_RANKINE, nullptr, 671.67,
+         100, 20},
+        {"ryxrightstack", rightstack::OIL_PRESS_2, {"emergdc", "ldcbus"}, simvar::ENG2_OIL_PRESSURE, nullptr, 60 * 76,
+         60, 0},
+        {"ryxrightstack", rightstack::FLAP_R, {"rbus"}, simvar::FLAPS_RIGHT_ANGLE, nullptr, 20, 20, 0},
+        {"ryxrightstack", rightstack::FLAP_L, {"lbus"}, simvar::FLAPS_LEFT_ANGLE, nullptr, 15, 15, 0},
         {"ryxrightstack", rightstack::FUEL_TEMP_L, {"ldcbus"}, 0, "lfueltemp", 25, 25, -40},
         {"ryxrightstack", rightstack::FUEL_TEMP_R, {"rdcbus"}, 0, "rfueltemp", -10, -10, -40},
-        {"ryxleftstack", leftstack::OIL_PRESS_1, {"ldcbus", "emergdc"}, 562, nullptr, 60 * 75, 60, 0},
+        {"ryxleftstack", leftstack::OIL_PRESS_1, {"ldcbus", "emergdc"}, simvar::ENG1_OIL_PRESSURE, nullptr, 60 * 75,
+         60, 0},
     };
     for (const Case& c : cases) {
         Stack s(c.gauge);
@@ -113,8 +123,10 @@ TEST(Stacks, OilPressureReadsAtMost130) {
         int32_t token;
         double divisor;
     } cases[] = {
-        {"ryxrightsteam", rightsteam::OIL_PRESS_1, 562, 75}, {"ryxrightsteam", rightsteam::OIL_PRESS_2, 572, 76},
-        {"ryxrightstack", rightstack::OIL_PRESS_2, 572, 76}, {"ryxleftstack", leftstack::OIL_PRESS_1, 562, 75},
+        {"ryxrightsteam", rightsteam::OIL_PRESS_1, simvar::ENG1_OIL_PRESSURE, 75},
+        {"ryxrightsteam", rightsteam::OIL_PRESS_2, simvar::ENG2_OIL_PRESSURE, 76},
+        {"ryxrightstack", rightstack::OIL_PRESS_2, simvar::ENG2_OIL_PRESSURE, 76},
+        {"ryxleftstack", leftstack::OIL_PRESS_1, simvar::ENG1_OIL_PRESSURE, 75},
     };
     for (const Case& c : cases) {
         Stack s(c.gauge);
@@ -148,8 +160,8 @@ TEST(Stacks, OilPanelTemperatureConversionAndLimits) {
     s.h.cell("ldcbus") = 1;
     s.h.cell("rdcbus") = 1;
     for (const Case& c : cases) {
-        s.h.set_token(561, c.rankine);
-        s.h.set_token(571, c.rankine);
+        s.h.set_token(simvar::ENG1_OIL_TEMPERATURE_RANKINE, c.rankine);
+        s.h.set_token(simvar::ENG2_OIL_TEMPERATURE_RANKINE, c.rankine);
         s.h.run_frames(1);
         EXPECT_NEAR(s.needle(rightsteam::OIL_TEMP_1), c.eng1, 1e-9) << c.rankine;
         EXPECT_NEAR(s.needle(rightsteam::OIL_TEMP_2), c.eng2, 1e-9) << c.rankine;
@@ -191,8 +203,8 @@ TEST(Stacks, N2NeedlesAndUnitsPointers) {
         int n2, units;
         int32_t token, other_token;
     } cases[] = {
-        {"ryxleftstack", leftstack::N2, leftstack::N2_UNITS, 625, 644},
-        {"ryxrightstack", rightstack::N2, rightstack::N2_UNITS, 644, 625},
+        {"ryxleftstack", leftstack::N2, leftstack::N2_UNITS, simvar::ENG1_N2, simvar::ENG2_N2},
+        {"ryxrightstack", rightstack::N2, rightstack::N2_UNITS, simvar::ENG2_N2, simvar::ENG1_N2},
     };
     for (const Case& c : cases) {
         Stack s(c.gauge);
@@ -211,8 +223,8 @@ TEST(Stacks, FlapNeedlesFollowTheirOwnWing) {
     Stack s("ryxrightstack");
     s.h.cell("lbus") = 1;
     s.h.cell("rbus") = 1;
-    s.h.set_token(907, 20);
-    s.h.set_token(908, 0);
+    s.h.set_token(simvar::FLAPS_LEFT_ANGLE, 20);
+    s.h.set_token(simvar::FLAPS_RIGHT_ANGLE, 0);
     s.h.run_frames(1);
     EXPECT_DOUBLE_EQ(s.needle(rightstack::FLAP_L), 20);
     EXPECT_DOUBLE_EQ(s.needle(rightstack::FLAP_R), 0);
@@ -230,11 +242,11 @@ TEST(Stacks, BacklightingNeverHides) {
         Stack s(gauge);
         int count = static_cast<int>(s.h.module(gauge).elements.size());
         for (const Lighting& l : lightings) {
-            s.h.set_token(753, l.supply);
+            s.h.set_token(simvar::ELECTRICAL_SUPPLY, l.supply);
             s.h.cell("centerlights") = l.lights;
-            s.element(2).image_flags |= gauge::IMAGE_BIT31;
+            s.element(2).image_flags |= gauge::IMAGE_HIGH_BIT;
             s.h.run_frames(1);
-            EXPECT_EQ(s.element(2).image_flags & gauge::IMAGE_BIT31, 0u) << gauge;
+            EXPECT_EQ(s.element(2).image_flags & gauge::IMAGE_HIGH_BIT, 0u) << gauge;
             EXPECT_EQ((s.element(2).image_flags & gauge::IMAGE_BRIGHT) != 0, l.lit) << gauge << " overlay";
             for (int n = 1; n <= count; ++n) {
                 gauge::Element& e = s.element(n);

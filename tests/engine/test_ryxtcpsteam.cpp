@@ -25,21 +25,11 @@ class TcpLoaded : public GaugeTest {
 protected:
     TcpLoaded() : GaugeTest("ryxtcpsteam") {}
     void prepare(host::Host& h) override {
-        h.preset("lbus", 1);
-        h.preset("centerlights", 1);
-        h.preset("bleedair", 1);
-        h.set_token(753, 28);
+        power_panel(h, {"lbus", "centerlights", "bleedair"});
         h.set_tick(100);
     }
-    // A fresh host with the module loaded anew, for cases that need the gauge's state from the start.
-    void reload() {
-        host_.reset();
-        host_ = std::make_unique<host::Host>();
-        prepare(*host_);
-        host_->load(path_);
-    }
-    void set_rat(double celsius) { host().set_token(350, celsius / 256.0); }
-    void set_altitude(double feet) { host().set_token(74, feet); }
+    void set_rat(double celsius) { host().set_token(simvar::TOTAL_AIR_TEMPERATURE, celsius / 256.0); }
+    void set_altitude(double feet) { host().set_token(simvar::INDICATED_ALTITUDE, feet); }
     // Mode 0 comes only from the TEST button: press it and let the test run out.
     void select(int mode) {
         if (mode == NONE) {
@@ -74,7 +64,9 @@ TEST_F(TcpLoaded, BindsItsNamesInOrderAndLooksUpItsTokens) {
                                                "asstemp", "artactive", "centerlights", "goaroundp", "trimode",
                                                "flex", "tcpmode"}));
     run(1);
-    EXPECT_EQ(host().tokens_looked_up(), (std::set<int32_t>{350, 1, 883, 884, 60, 74, 753}));
+    using namespace simvar;
+    EXPECT_EQ(host().tokens_looked_up(), (std::set<int32_t>{TOTAL_AIR_TEMPERATURE, TICK, ENG1_ANTI_ICE, ENG2_ANTI_ICE,
+                                                            ON_GROUND, INDICATED_ALTITUDE, ELECTRICAL_SUPPLY}));
 }
 
 // The first frame's pre-update runs before the first draw has given the limit its 180.
@@ -209,9 +201,9 @@ TEST_F(Tcp, NoModeRulesOneRowEach) {
         cell("art") = c.art;
         cell("airfoil") = c.airfoil;
         cell("bleedair") = c.bleedair;
-        host().set_token(60, c.ground);
-        host().set_token(883, c.engine_1_anti_ice);
-        host().set_token(884, c.engine_2_anti_ice);
+        host().set_token(simvar::ON_GROUND, c.ground);
+        host().set_token(simvar::ENG1_ANTI_ICE, c.engine_1_anti_ice);
+        host().set_token(simvar::ENG2_ANTI_ICE, c.engine_2_anti_ice);
         set_rat(c.rat);
         select(c.mode);
         run(1);
@@ -305,12 +297,12 @@ TEST_F(Tcp, LightingBrightensTheWindowsAndShowsTheLegends) {
     } cases[] = {{1, 28, true}, {0, 28, false}, {2, 28, false}, {-1, 28, false}, {1, 0, false}, {1, NAN, false}};
     for (const Case& c : cases) {
         cell("centerlights") = c.lights;
-        host().set_token(753, c.supply);
-        element(RAT_UNITS).image_flags |= gauge::IMAGE_BIT31;
+        host().set_token(simvar::ELECTRICAL_SUPPLY, c.supply);
+        element(RAT_UNITS).image_flags |= gauge::IMAGE_HIGH_BIT;
         run(1);
         EXPECT_EQ(shown(LIT_LEGENDS), c.lit) << c.lights << " " << c.supply;
         for (int e : {RAT_UNITS, RAT_TENS, RAT_SIGN, RAT_FLAG, EPR_FLAG}) EXPECT_EQ(bright(e), c.lit) << e;
-        EXPECT_FALSE(element(RAT_UNITS).image_flags & gauge::IMAGE_BIT31);
+        EXPECT_FALSE(element(RAT_UNITS).image_flags & gauge::IMAGE_HIGH_BIT);
         EXPECT_TRUE(shown(RAT_SIGN));
     }
 }
