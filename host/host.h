@@ -65,6 +65,9 @@ public:
     // What a key event changes in the simulator, applied before the next update; it takes the
     // place of the event's row in the key-event table.
     void on_key_event(uint32_t id, std::function<void(Host&, uint32_t value)> effect);
+    // Off, the simulator takes the events but changes none of its variables: a gauge that waits to
+    // read its change back repeats the event.
+    void answer_key_events(bool on) { answers_ = on; }
 
     // ---- Sound (sound.cpp) ----
     SoundLog& sound() { return sound_; }
@@ -149,7 +152,8 @@ private:
     // key events
     std::vector<KeyEvent> keys_;
     std::vector<KeyEvent> pending_keys_;
-    std::map<uint32_t, KeyEventRow> key_table_;
+    std::multimap<uint32_t, KeyEventRow> key_table_;
+    bool answers_ = true;
     std::map<uint32_t, std::function<void(Host&, uint32_t)>> key_effects_;
     // sound, modules and the frame loop
     SoundLog sound_;

@@ -1,30 +1,168 @@
 #include "key_events.h"
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
 #include "host.h"
+#include "numeric.h"
+#include "simvars.h"
 
 namespace host {
 
-const std::vector<KeyEventRow> PANEL_KEY_EVENTS = {};
+namespace {
+
+using namespace simvar;
+using K = KeyEffect;
+
+// A stand-in for the engines, not a flight model: thrust increase and decrease move both engines'
+// raw EPR by a hundredth, and a throttle lever set from 0 (idle) to 16384 (full) puts the EPR
+// between 1.08 and 2.38 along a straight line.
+constexpr double EPR_STEP = 0.01;
+constexpr double IDLE_EPR = 1.08, EPR_PER_LEVER_UNIT = 1.3 / 16384;
+
+}  // namespace
+
+const std::vector<KeyEventRow> PANEL_KEY_EVENTS = {
+    // Autopilot and autothrottle.
+    {0x1002C, AUTOPILOT_MASTER, K::Toggle},
+    {0x100FF, AUTOPILOT_MASTER, K::Assign, 0},
+    {0x10144, AUTOTHROTTLE_ARMED, K::Toggle},
+    {0x10145, 0, K::Nothing},  // autothrottle limit thrust
+    {0x102F0, FLIGHT_DIRECTOR_ON, K::Toggle},
+    // Lateral holds: one at a time, so the wing leveler drops heading, NAV and approach hold, and
+    // each of those drops the wing leveler.
+    {0x10111, AUTOPILOT_WING_LEVELER, K::Assign, 1},
+    {0x10111, AUTOPILOT_HEADING_HOLD, K::Assign, 0},
+    {0x10111, AUTOPILOT_NAV_HOLD, K::Assign, 0},
+    {0x10111, AUTOPILOT_APPROACH_HOLD, K::Assign, 0},
+    {0x1010F, AUTOPILOT_HEADING_HOLD, K::Assign, 1},
+    {0x1010F, AUTOPILOT_WING_LEVELER, K::Assign, 0},
+    {0x10117, AUTOPILOT_HEADING_HOLD, K::Assign, 0},
+    {0x10113, AUTOPILOT_NAV_HOLD, K::Assign, 1},
+    {0x10113, AUTOPILOT_WING_LEVELER, K::Assign, 0},
+    {0x1010E, AUTOPILOT_APPROACH_HOLD, K::Assign, 1},
+    {0x1010E, AUTOPILOT_WING_LEVELER, K::Assign, 0},
+    {0x10116, AUTOPILOT_APPROACH_HOLD, K::Assign, 0},
+    {0x1010D, 0, K::Nothing},  // localizer hold on
+    {0x10115, 0, K::Nothing},  // localizer hold off
+    // Vertical and speed holds.
+    {0x10110, AUTOPILOT_ALTITUDE_HOLD, K::Assign, 1},
+    {0x10118, AUTOPILOT_ALTITUDE_HOLD, K::Assign, 0},
+    {0x10107, 0, K::Nothing},  // altitude hold button
+    {0x10162, 0, K::Nothing},  // vertical speed mode
+    {0x1022D, AUTOPILOT_AIRSPEED_HOLD, K::Assign, 1},
+    {0x1022E, AUTOPILOT_AIRSPEED_HOLD, K::Assign, 0},
+    {0x10230, AUTOPILOT_MACH_HOLD, K::Assign, 1},
+    {0x10232, AUTOPILOT_MACH_HOLD, K::Assign, 0},
+    {0x10143, 0, K::Nothing},  // speed select
+    {0x1017B, 0, K::Nothing},  // Mach select
+    {0x10044, 0, K::Nothing},  // autoland flare, first command
+    {0x10237, 0, K::Nothing},  // autoland flare, second command
+    // Autopilot targets.
+    {0x10157, AUTOPILOT_SELECTED_HEADING, K::Wrap, 1, 0, 360},
+    {0x10158, AUTOPILOT_SELECTED_HEADING, K::Wrap, -1, 0, 360},
+    {0x10164, AUTOPILOT_SELECTED_ALTITUDE, K::Step, 100, 0, 50000},
+    {0x10165, AUTOPILOT_SELECTED_ALTITUDE, K::Step, -100, 0, 50000},
+    {0x1024C, AUTOPILOT_SELECTED_ALTITUDE, K::Set},
+    {0x10166, AUTOPILOT_SELECTED_VERTICAL_SPEED, K::Step, 100, -9900, 9900},
+    {0x10167, AUTOPILOT_SELECTED_VERTICAL_SPEED, K::Step, -100, -9900, 9900},
+    {0x101F4, AUTOPILOT_SELECTED_VERTICAL_SPEED, K::Set},
+    {0x10168, AUTOPILOT_SELECTED_AIRSPEED, K::Step, 1, 0, 999},
+    {0x10169, AUTOPILOT_SELECTED_AIRSPEED, K::Step, -1, 0, 999},
+    {0x101F5, AUTOPILOT_SELECTED_AIRSPEED, K::Set},
+    {0x1017C, AUTOPILOT_SELECTED_MACH, K::Step, 0.01, 0, 0.99},
+    {0x1017D, AUTOPILOT_SELECTED_MACH, K::Step, -0.01, 0, 0.99},
+    // Navigation radio and source.
+    {0x10068, NAV1_FREQUENCY, K::NavWholeMhz, -1},
+    {0x10069, NAV1_FREQUENCY, K::NavWholeMhz, 1},
+    {0x1006A, NAV1_FREQUENCY, K::NavFraction, -5},
+    {0x1006B, NAV1_FREQUENCY, K::NavFraction, 5},
+    {0x1007E, NAV1_SELECTED_COURSE, K::Wrap, -1, 0, 360},
+    {0x1007F, NAV1_SELECTED_COURSE, K::Wrap, 1, 0, 360},
+    {0x10347, NAV_SOURCE_GPS, K::Toggle},
+    // Lights.
+    {0x100D7, LANDING_LIGHTS, K::Toggle},
+    {0x10357, WING_LANDING_LIGHTS_EXTENDED, K::Toggle},
+    {0x102C0, NOSE_LIGHTS, K::Toggle},
+    // Thrust.
+    {0x1003E, ENG1_EPR, K::Step, EPR_STEP},
+    {0x1003E, ENG2_EPR, K::Step, EPR_STEP},
+    {0x10042, ENG1_EPR, K::Step, -EPR_STEP},
+    {0x10042, ENG2_EPR, K::Step, -EPR_STEP},
+    {0x1011C, ENG1_EPR, K::Scale, EPR_PER_LEVER_UNIT, IDLE_EPR},
+    {0x1011D, ENG2_EPR, K::Scale, EPR_PER_LEVER_UNIT, IDLE_EPR},
+};
+
+namespace {
+
+// A BCD word less the leading 1 of the MHz (0x1090 is 110.90) as whole MHz and hundredths; a
+// nibble above 9 counts with its value, a MHz outside 108 to 117 is taken to the nearer end, and
+// the encoding gives back valid digits.
+struct NavFrequency {
+    int mhz, hundredths;
+};
+int nibble(uint32_t word, int k) { return static_cast<int>((word >> (4 * k)) & 0xF); }
+NavFrequency decode(double token_value) {
+    uint32_t word = static_cast<uint32_t>(gauge::to_int64(token_value));
+    return {100 + 10 * nibble(word, 3) + nibble(word, 2), 10 * nibble(word, 1) + nibble(word, 0)};
+}
+double encode(NavFrequency f) {
+    int mhz = f.mhz - 100;
+    return static_cast<double>((mhz / 10) << 12 | (mhz % 10) << 8 | (f.hundredths / 10) << 4 | (f.hundredths % 10));
+}
+int round_into(int value, int low, int count) { return low + ((value - low) % count + count) % count; }
+
+double step_within(double value, double step, double low, double high) {
+    value += step;
+    if (low < high) value = std::min(std::max(value, low), high);
+    return value;
+}
+double wrap_into(double value, double step, double low, double high) {
+    double span = high - low;
+    double v = std::fmod(value + step - low, span);
+    return (v < 0 ? v + span : v) + low;
+}
+
+}  // namespace
 
 double apply_key_effect(const KeyEventRow& row, double token_value, uint32_t event_value) {
+    double value = static_cast<int32_t>(event_value);  // the simulator reads the word as signed
     switch (row.effect) {
         case KeyEffect::Nothing: return token_value;
         case KeyEffect::Toggle: return token_value == 0 ? 1 : 0;
-        case KeyEffect::Set: return event_value;
-        case KeyEffect::Step: return token_value + row.step;
+        case KeyEffect::Set: return value;
+        case KeyEffect::Assign: return row.step;
+        case KeyEffect::Step: return step_within(token_value, row.step, row.low, row.high);
+        case KeyEffect::Wrap: return wrap_into(token_value, row.step, row.low, row.high);
+        case KeyEffect::Scale: return row.low + value * row.step;
+        case KeyEffect::NavWholeMhz: {
+            NavFrequency f = decode(token_value);
+            f.mhz = round_into(std::clamp(f.mhz, 108, 117) + static_cast<int>(row.step), 108, 10);
+            f.hundredths = std::min(f.hundredths, 99);
+            return encode(f);
+        }
+        case KeyEffect::NavFraction: {
+            NavFrequency f = decode(token_value);
+            f.mhz = std::clamp(f.mhz, 108, 117);
+            f.hundredths = round_into(f.hundredths + static_cast<int>(row.step), 0, 100);
+            return encode(f);
+        }
     }
     return token_value;
 }
 
 void Host::take_key_table(const std::vector<KeyEventRow>& table) {
     for (const KeyEventRow& row : table) {
+        std::string event = std::to_string(row.event);
         if (row.effect != KeyEffect::Nothing && row.token == 0)
-            throw std::invalid_argument("key event " + std::to_string(row.event) + " changes no token");
-        if (!key_table_.emplace(row.event, row).second)
-            throw std::invalid_argument("key event " + std::to_string(row.event) + " is in the table twice");
+            throw std::invalid_argument("key event " + event + " changes no token");
+        auto rows = key_table_.equal_range(row.event);
+        for (auto it = rows.first; it != rows.second; ++it)
+            if (it->second.token == row.token)
+                throw std::invalid_argument("key event " + event + " is in the table twice for one token");
+        key_table_.emplace(row.event, row);
     }
 }
 
@@ -38,12 +176,16 @@ void Host::on_key_event(uint32_t id, std::function<void(Host&, uint32_t)> effect
 void Host::apply_pending_keys() {
     auto pending = std::move(pending_keys_);
     pending_keys_.clear();
+    if (!answers_) return;
     for (const KeyEvent& k : pending) {
         if (auto effect = key_effects_.find(k.id); effect != key_effects_.end()) {
             effect->second(*this, k.value);
-        } else if (auto row = key_table_.find(k.id); row != key_table_.end()) {
-            set_token(row->second.token, apply_key_effect(row->second, token(row->second.token), k.value));
+            continue;
         }
+        auto rows = key_table_.equal_range(k.id);
+        for (auto row = rows.first; row != rows.second; ++row)
+            if (row->second.effect != KeyEffect::Nothing)
+                set_token(row->second.token, apply_key_effect(row->second, token(row->second.token), k.value));
     }
 }
 

@@ -14,20 +14,27 @@ struct KeyEvent {
 };
 
 enum class KeyEffect {
-    Nothing,  // the simulator takes the event; no variable of the stand-in changes
-    Toggle,   // the token goes 0 -> 1, anything else -> 0
-    Set,      // the token takes the event's value
-    Step,     // the token moves by the row's step
+    Nothing,      // the simulator takes the event; no variable of the stand-in changes
+    Toggle,       // the token goes 0 -> 1, anything else -> 0
+    Set,          // the token takes the event's value
+    Assign,       // the token takes the row's `step` (a hold engaged or dropped)
+    Step,         // the token moves by `step`, held within [low, high] when low < high
+    Wrap,         // the token moves by `step`, wrapped into [low, high) (a heading, a course)
+    Scale,        // the token becomes low + value x step (a throttle lever setting the engine's EPR)
+    NavWholeMhz,  // a NAV frequency in BCD less the leading 1: whole MHz by `step`, 108 to 117 round
+    NavFraction,  // the same frequency's hundredths by `step`, .00 to .95 round, the MHz kept
 };
 
+// What one event does to one token; an event may have a row for each token it changes.
 struct KeyEventRow {
     uint32_t event;
     int32_t token;
     KeyEffect effect;
-    double step;
+    double step = 0;
+    double low = 0, high = 0;
 };
 
-// The events the panel's gauges send, one row each.
+// The events the panel's gauges send, with what they do.
 extern const std::vector<KeyEventRow> PANEL_KEY_EVENTS;
 
 // The token's value after the event.

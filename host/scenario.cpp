@@ -325,6 +325,9 @@ void Runner::line(const Words& w) {
         host_.set_second(parse_number(w[1]));
     } else if (c == "pause" || c == "resume") {
         host_.pause_clock(c == "pause");
+    } else if (c == "answers") {
+        if (w.size() != 2 || (w[1] != "on" && w[1] != "off")) throw ScenarioError("usage: answers on|off");
+        host_.answer_key_events(w[1] == "on");
     } else if (c == "run") {
         need(w, 2, "run <frames>");
         run(parse_count(w[1]));

@@ -28,7 +28,8 @@ TEST(KeyEvents, EachKindChangesItsTokenAtTheStartOfTheNextFrame) {
         uint32_t event, value;
         double after;
     } cases[] = {
-        {"set takes the event's value", 3, 0x10001, 4294967295u, 4294967295.0},
+        {"set takes the event's value", 3, 0x10001, 2000, 2000},
+        {"read as a signed word", 3, 0x10001, 4294966296u, -1000},
         {"toggle from 0", 0, 0x10002, 7, 1},
         {"toggle from 1", 1, 0x10002, 0, 0},
         {"toggle from any other value", 5, 0x10002, 0, 0},
@@ -66,11 +67,63 @@ TEST(KeyEvents, AGaugesEventTakesItsEffectAndATestsEffectTakesThePlaceOfTheRow) 
     EXPECT_EQ(h.text("ryxfixture", "altitude"), "00007");
 }
 
-TEST(KeyEvents, ATableWithAnEventTwiceOrARowWithoutTokenIsRefused) {
-    EXPECT_THROW(host::Host({{0x10001, 74, KeyEffect::Set, 0}, {0x10001, 75, KeyEffect::Toggle, 0}}),
+TEST(KeyEvents, ATableWithAnEventTwiceForOneTokenOrARowWithoutTokenIsRefused) {
+    EXPECT_THROW(host::Host({{0x10001, 74, KeyEffect::Set, 0}, {0x10001, 74, KeyEffect::Toggle, 0}}),
                  std::invalid_argument);
     EXPECT_THROW(host::Host({{0x10001, 0, KeyEffect::Toggle, 0}}), std::invalid_argument);
     host::Host panel;  // and the panel's own table is whole
+}
+
+// The kinds the panel's events need, through the effect alone: each row with a token before and after.
+TEST(KeyEvents, StepsWrapsScalesAndNavFrequenciesGiveTheValuesTheGaugesReadBack) {
+    using host::KeyEventRow;
+    struct Case {
+        const char* what;
+        KeyEventRow row;
+        double before;
+        uint32_t value;
+        double after;
+    } cases[] = {
+        {"assign ignores the value", {1, OTHER, KeyEffect::Assign, 1}, 0, 7, 1},
+        {"step held at its high end", {1, OTHER, KeyEffect::Step, 100, 0, 50000}, 49950, 0, 50000},
+        {"step held at its low end", {1, OTHER, KeyEffect::Step, -100, 0, 50000}, 50, 0, 0},
+        {"step without limits", {1, OTHER, KeyEffect::Step, -100}, 50, 0, -50},
+        {"heading up past 359", {1, OTHER, KeyEffect::Wrap, 1, 0, 360}, 359, 0, 0},
+        {"heading down past 0", {1, OTHER, KeyEffect::Wrap, -1, 0, 360}, 0, 0, 359},
+        {"a lever setting", {1, OTHER, KeyEffect::Scale, 0.5, 1}, 0, 4, 3},
+        {"MHz up", {1, OTHER, KeyEffect::NavWholeMhz, 1}, 0x1090, 0, 0x1190},
+        {"MHz up past 117", {1, OTHER, KeyEffect::NavWholeMhz, 1}, 0x1795, 0, 0x0895},
+        {"MHz down past 108", {1, OTHER, KeyEffect::NavWholeMhz, -1}, 0x0800, 0, 0x1700},
+        {"fraction up", {1, OTHER, KeyEffect::NavFraction, 5}, 0x1090, 0, 0x1095},
+        {"fraction up past .95 keeps the MHz", {1, OTHER, KeyEffect::NavFraction, 5}, 0x1095, 0, 0x1000},
+        {"fraction down past .00", {1, OTHER, KeyEffect::NavFraction, -5}, 0x1000, 0, 0x1095},
+        {"a nibble above 9 comes back as digits", {1, OTHER, KeyEffect::NavFraction, 5}, 0x10A0, 0, 0x1005},
+        {"a frequency out of range comes into it", {1, OTHER, KeyEffect::NavWholeMhz, 1}, 0, 0, 0x0900},
+    };
+    for (const Case& c : cases) EXPECT_DOUBLE_EQ(host::apply_key_effect(c.row, c.before, c.value), c.after) << c.what;
+}
+
+TEST(KeyEvents, AnEventWithARowPerTokenChangesEachAndAnswersOffChangeNothing) {
+    using namespace simvar;
+    host::Host h;
+    h.load(fixture_module("ryxfixture"));
+    h.set_token(AUTOPILOT_HEADING_HOLD, 1);
+    h.set_token(AUTOPILOT_NAV_HOLD, 1);
+    h.key_event(0x10111, 0);  // wing leveler on
+    h.run_frames(1);
+    EXPECT_EQ(h.token(AUTOPILOT_WING_LEVELER), 1);
+    EXPECT_EQ(h.token(AUTOPILOT_HEADING_HOLD), 0);
+    EXPECT_EQ(h.token(AUTOPILOT_NAV_HOLD), 0);
+    h.answer_key_events(false);
+    h.key_event(0x1010F, 0);  // heading hold on
+    h.run_frames(1);
+    EXPECT_EQ(h.token(AUTOPILOT_HEADING_HOLD), 0);
+    EXPECT_EQ(h.token(AUTOPILOT_WING_LEVELER), 1);
+    h.answer_key_events(true);
+    h.key_event(0x1010F, 0);
+    h.run_frames(1);
+    EXPECT_EQ(h.token(AUTOPILOT_HEADING_HOLD), 1);
+    EXPECT_EQ(h.token(AUTOPILOT_WING_LEVELER), 0);
 }
 
 }  // namespace
