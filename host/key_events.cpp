@@ -58,6 +58,7 @@ const std::vector<KeyEventRow> PANEL_KEY_EVENTS = {
     {0x10232, AUTOPILOT_MACH_HOLD, K::Assign, 0},
     {0x10143, 0, K::Nothing},  // speed select
     {0x1017B, 0, K::Nothing},  // Mach select
+    {0x1010C, 0, K::Nothing},  // the DIRECT intercept angle was clamped
     {0x10044, 0, K::Nothing},  // autoland flare, first command
     {0x10237, 0, K::Nothing},  // autoland flare, second command
     // Autopilot targets.
@@ -72,6 +73,7 @@ const std::vector<KeyEventRow> PANEL_KEY_EVENTS = {
     {0x10168, AUTOPILOT_SELECTED_AIRSPEED, K::Step, 1, 0, 999},
     {0x10169, AUTOPILOT_SELECTED_AIRSPEED, K::Step, -1, 0, 999},
     {0x101F5, AUTOPILOT_SELECTED_AIRSPEED, K::Set},
+    {0x10333, AUTOPILOT_SELECTED_AIRSPEED, K::Set},
     {0x1017C, AUTOPILOT_SELECTED_MACH, K::Step, 0.01, 0, 0.99},
     {0x1017D, AUTOPILOT_SELECTED_MACH, K::Step, -0.01, 0, 0.99},
     // Navigation radio and source.
