@@ -1,9 +1,11 @@
 // Simulator variables and the clock: tokens hold what a test or scenario sets; the tick (token 1)
 // advances every frames-per-tick frames and the clock second (token 5) every 18 ticks.
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 
 #include "host.h"
+#include "simvars.h"
 
 namespace host {
 
@@ -25,11 +27,28 @@ double Host::token(int32_t token) const {
     return it == tokens_.end() ? 0.0 : it->second;
 }
 
+void Host::set_token_text(int32_t token, const std::string& text) {
+    if (token == TICK_TOKEN || token == CLOCK_SECOND_TOKEN || token == 0)
+        throw std::invalid_argument("token " + std::to_string(token) + " is not a text variable");
+    token_texts_[token] = text;
+}
+
+bool Host::is_text_token(int32_t token) const {
+    return token == simvar::WAYPOINT_IDENT || token_texts_.count(token) != 0;
+}
+
 void Host::lookup(gauge::MODULE_VAR* var) {
     if (!var) return;
     looked_up_.insert(var->token);
     if (var->token == 0) return;  // an empty record keeps what it holds
     var->previous = var->value;
+    if (is_text_token(var->token)) {
+        auto text = token_texts_.find(var->token);
+        const char* characters = text == token_texts_.end() ? nullptr : text->second.c_str();
+        var->value = 0;
+        std::memcpy(&var->value, &characters, sizeof characters);
+        return;
+    }
     var->value = token(var->token);
 }
 

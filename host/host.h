@@ -50,6 +50,10 @@ public:
     // ---- Simulator variables and clock (clock.cpp) ----
     void set_token(int32_t token, double value);
     double token(int32_t token) const;
+    // Text variables (the active waypoint's identifier): the host keeps the characters, and a
+    // lookup puts the pointer to them into the record; a text variable without text points at none.
+    void set_token_text(int32_t token, const std::string& text);
+    bool is_text_token(int32_t token) const;
     std::set<int32_t> tokens_looked_up() const { return looked_up_; }
     void set_frames_per_tick(int frames);
     void set_tick(int64_t tick);
@@ -141,6 +145,7 @@ private:
     std::string loading_;
     // simulator variables and clock
     std::map<int32_t, double> tokens_;
+    std::map<int32_t, std::string> token_texts_;
     std::set<int32_t> looked_up_;
     int frames_per_tick_ = 1;
     int frames_into_tick_ = 0;

@@ -311,6 +311,9 @@ void Runner::line(const Words& w) {
     } else if (c == "token") {
         need(w, 3, "token <number> <value>");
         host_.set_token(parse_int32(w[1]), parse_number(w[2]));
+    } else if (c == "token-text") {
+        need(w, 3, "token-text <number> \"<text>\"");
+        host_.set_token_text(parse_int32(w[1]), w[2]);
     } else if (c == "frames-per-tick") {
         need(w, 2, "frames-per-tick <n>");
         host_.set_frames_per_tick(number(w[1]));
