@@ -110,6 +110,7 @@ constexpr Element sprite(int32_t bitmap, int32_t x, int32_t y, int32_t pivot_x, 
                          Tokens tokens = {}) {
     Element e = detail::base(ElementKind::Sprite, bitmap, x, y);
     e.rotation_offset = {pivot_x, pivot_y};
+    e.scale_x = e.scale_y = e.scale_angle = 1.0;
     e.sources[0].token = tokens.first;
     e.sources[1].token = tokens.second;
     e.sources[2].token = tokens.third;
@@ -118,6 +119,23 @@ constexpr Element sprite(int32_t bitmap, int32_t x, int32_t y, int32_t pivot_x, 
     e.callbacks[2] = angle_callback;
     e.callback_count = 3;
     return e;
+}
+
+// A sprite whose x and y values are not pixels and whose angle is not in radians (any scale may be
+// negative: a value that moves the picture left or up, or turns it counter-clockwise).
+constexpr Element with_scales(Element sprite, double scale_x, double scale_y, double scale_angle) {
+    sprite.scale_x = scale_x;
+    sprite.scale_y = scale_y;
+    sprite.scale_angle = scale_angle;
+    return sprite;
+}
+// A moving image that shows only values within its ranges: the host holds the others at the nearer end.
+constexpr Element with_ranges(Element moving, double minimum_x, double maximum_x, double minimum_y, double maximum_y) {
+    moving.minimum_x = minimum_x;
+    moving.maximum_x = maximum_x;
+    moving.minimum_y = minimum_y;
+    moving.maximum_y = maximum_y;
+    return moving;
 }
 
 // ---- Placed forms ----------------------------------------------------------------------------

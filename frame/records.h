@@ -123,7 +123,10 @@ struct Element {
     const NeedleCalibration* calibration;  // needle
     int32_t calibration_count;
     int32_t picture_count;                 // icon
-    double scale_x, scale_y;               // slider, moving image: pixels per unit of x and y
+    double scale_x, scale_y;               // slider, moving image, sprite: pixels per unit of x and y
+    double scale_angle;                    // sprite: radians per unit of its angle value
+    double minimum_x, maximum_x;           // moving image: the values it shows, the others held at
+    double minimum_y, maximum_y;           //   the nearer end (no range while minimum equals maximum)
     int32_t box_width, box_height;         // string: text box; moving image: window
     uint32_t text_colour, background_colour;
     int32_t has_background;

@@ -79,7 +79,11 @@ private:
         cairo_paint(cr_);
     }
 
+    // A value that is not finite is never turned into a pixel position: the element is not drawn.
     static bool finite(double v) { return std::isfinite(v); }
+    static double within(double v, double minimum, double maximum) {
+        return minimum < maximum ? std::fmin(std::fmax(v, minimum), maximum) : v;
+    }
 
     void element(const gauge::Element& e) {
         bool bright = (e.image_flags & gauge::IMAGE_BRIGHT) != 0;
@@ -98,6 +102,8 @@ private:
                 break;
             case gauge::ElementKind::MovingImage:
                 if (finite(v0) && finite(v1)) {
+                    v0 = within(v0, e.minimum_x, e.maximum_x);
+                    v1 = within(v1, e.minimum_y, e.maximum_y);
                     cairo_rectangle(cr_, e.position.x, e.position.y, e.box_width, e.box_height);
                     cairo_clip(cr_);
                     blit(e.resource_id, bright, e.position.x - v0 * e.scale_x, e.position.y - v1 * e.scale_y);
@@ -106,8 +112,8 @@ private:
             case gauge::ElementKind::Needle: needle(e, bright, v0); break;
             case gauge::ElementKind::Sprite:
                 if (finite(v0) && finite(v1) && finite(v2)) {
-                    cairo_translate(cr_, e.position.x + v0, e.position.y + v1);
-                    cairo_rotate(cr_, v2);
+                    cairo_translate(cr_, e.position.x + v0 * e.scale_x, e.position.y + v1 * e.scale_y);
+                    cairo_rotate(cr_, v2 * e.scale_angle);
                     blit(e.resource_id, bright, -e.rotation_offset.x, -e.rotation_offset.y);
                 }
                 break;

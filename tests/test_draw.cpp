@@ -74,6 +74,36 @@ TEST_F(Drawing, ADrumShowsItsDigitThroughItsWindow) {
         for (int x = 0; x < 14; ++x) ASSERT_EQ(picture.at(80 + x, 40 + y), strip.at(x, 3 * 20 + y)) << x << "," << y;
 }
 
+// A drum given a range shows a value beyond it at the nearer end, and a value that is not a number
+// is not drawn at all (the face shows through its window).
+TEST_F(Drawing, ADrumWithARangeHoldsItsValueAndANaNIsNotDrawn) {
+    host::Bitmap strip = bitmap(8), face = bitmap(1);
+    gauge::Element& drum = element(TICK_TENS);
+    drum = gauge::with_ranges(drum, 0, 0, 0, 2);
+    auto shows_digit = [&](const host::Bitmap& picture, int digit) {
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 14; ++x)
+                if (picture.at(80 + x, 40 + y) != strip.at(x, digit * 20 + y)) return false;
+        return true;
+    };
+    struct Case {
+        const char* what;
+        double value;
+        int digit;  // -1: not drawn
+    } cases[] = {
+        {"within its range", 1, 1}, {"above it", 7, 2}, {"below it", -3, 0}, {"NaN", NAN, -1}, {"infinity", INFINITY, -1},
+    };
+    for (const Case& c : cases) {
+        drum.sources[1].value = c.value;
+        host::Bitmap picture = draw();
+        if (c.digit >= 0) {
+            EXPECT_TRUE(shows_digit(picture, c.digit)) << c.what;
+        } else {
+            EXPECT_EQ(picture.at(85, 45), face.at(85, 45)) << c.what;
+        }
+    }
+}
+
 TEST_F(Drawing, AHiddenElementIsNotDrawn) {
     host::Bitmap overlay = bitmap(5);
     // A pixel of the overlay's legend.
