@@ -1,4 +1,4 @@
-// The frame loop: pending key events, held repeat rectangles, every gauge's pre-update, element
+// The frame loop: pending key events, the registrar's hand-over, held repeat rectangles, every gauge's pre-update, element
 // updates and pre-draw in host order, then the clock. Clicks and the element and rectangle lookups.
 #include <algorithm>
 #include <stdexcept>
@@ -40,6 +40,7 @@ void Host::update_elements(LoadedModule& m) {
 
 void Host::run_frame() {
     apply_pending_keys();
+    offer_displaced_message();
     for (auto& [name, rect] : down_) {
         LoadedModule& m = module(name);
         if (m.rects[rect - 1]->mouse_flags & gauge::MOUSE_REPEAT_BIT) call_rect(m, rect);

@@ -73,6 +73,11 @@ public:
     // read its change back repeats the event.
     void answer_key_events(bool on) { answers_ = on; }
 
+    // ---- The registrar's hand-over of caution messages (handover.cpp) ----
+    // On (the default), the registrar keeps the messages the caution line displaced into `cmod1` and
+    // offers the last of them as `cmessage2` until the line shows it; off, `cmessage2` is left alone.
+    void hand_over_messages(bool on) { handover_ = on; }
+
     // ---- Sound (sound.cpp) ----
     SoundLog& sound() { return sound_; }
     void remove_sound_library();  // LoadLibraryA("GaugeSound") then fails
@@ -159,6 +164,9 @@ private:
     std::vector<KeyEvent> pending_keys_;
     std::multimap<uint32_t, KeyEventRow> key_table_;
     bool answers_ = true;
+    bool handover_ = true;
+    std::vector<int32_t> displaced_messages_;
+    void offer_displaced_message();
     std::map<uint32_t, std::function<void(Host&, uint32_t)>> key_effects_;
     // sound, modules and the frame loop
     SoundLog sound_;

@@ -328,6 +328,9 @@ void Runner::line(const Words& w) {
         host_.set_second(parse_number(w[1]));
     } else if (c == "pause" || c == "resume") {
         host_.pause_clock(c == "pause");
+    } else if (c == "handover") {
+        if (w.size() != 2 || (w[1] != "on" && w[1] != "off")) throw ScenarioError("usage: handover on|off");
+        host_.hand_over_messages(w[1] == "on");
     } else if (c == "answers") {
         if (w.size() != 2 || (w[1] != "on" && w[1] != "off")) throw ScenarioError("usage: answers on|off");
         host_.answer_key_events(w[1] == "on");

@@ -63,6 +63,7 @@ TEST(Scenario, BadLinesStopTheRunWithTheirLineNumber) {
         {"load ryxfixture\nexpect text ryxfixture 6 \"open\n", "unterminated"},
         {"run x\n", "not a whole number"},
         {"answers maybe\n", "usage: answers on|off"},
+        {"handover maybe\n", "usage: handover on|off"},
         {"load ryxfixture ryxbare\norder ryxbare ryxbare\n", "test.scn:2: order names ryxbare twice"},
         {"load ryxfixture ryxbare\norder ryxbare ryxnothere\n", "test.scn:2: no module named ryxnothere is loaded"},
         {"load ryxfixture\nexpect shown ryxfixture nosuch\n", "test.scn:2: ryxfixture has no element named nosuch"},
