@@ -112,9 +112,11 @@ private:
             case gauge::ElementKind::Needle: needle(e, bright, v0); break;
             case gauge::ElementKind::Sprite:
                 if (finite(v0) && finite(v1) && finite(v2)) {
-                    cairo_translate(cr_, e.position.x + v0 * e.scale_x, e.position.y + v1 * e.scale_y);
+                    // The picture turns about the element's position and moves in the turned frame, as an
+                    // attitude sphere's horizon moves along the sphere's own vertical.
+                    cairo_translate(cr_, e.position.x, e.position.y);
                     cairo_rotate(cr_, v2 * e.scale_angle);
-                    blit(e.resource_id, bright, -e.rotation_offset.x, -e.rotation_offset.y);
+                    blit(e.resource_id, bright, v0 * e.scale_x - e.rotation_offset.x, v1 * e.scale_y - e.rotation_offset.y);
                 }
                 break;
             case gauge::ElementKind::String: text(e, bright); break;
