@@ -164,6 +164,12 @@ private:
     std::vector<KeyEvent> pending_keys_;
     std::multimap<uint32_t, KeyEventRow> key_table_;
     bool answers_ = true;
+    struct Door {
+        double target, step;
+    };
+    std::map<int32_t, Door> doors_;  // the doors on their way, by token
+    void start_door(const KeyEventRow& row);
+    void move_doors();
     bool handover_ = true;
     std::vector<int32_t> displaced_messages_;
     void offer_displaced_message();

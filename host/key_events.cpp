@@ -21,6 +21,8 @@ using K = KeyEffect;
 // between 1.08 and 2.38 along a straight line.
 constexpr double EPR_STEP = 0.01;
 constexpr double IDLE_EPR = 1.08, EPR_PER_LEVER_UNIT = 1.3 / 16384;
+// A door takes twenty frames to open or close.
+constexpr double DOOR_STEP = 0.05;
 
 }  // namespace
 
@@ -88,6 +90,9 @@ const std::vector<KeyEventRow> PANEL_KEY_EVENTS = {
     {0x100D7, LANDING_LIGHTS, K::Toggle},
     {0x10357, WING_LANDING_LIGHTS_EXTENDED, K::Toggle},
     {0x102C0, NOSE_LIGHTS, K::Toggle},
+    // Doors.
+    {0x10356, AFT_STAIRWAY_OPEN, K::Door, DOOR_STEP},
+    {0x10355, FORWARD_CABIN_DOOR_OPEN, K::Door, DOOR_STEP},
     // Thrust.
     {0x1003E, ENG1_EPR, K::Step, EPR_STEP},
     {0x1003E, ENG2_EPR, K::Step, EPR_STEP},
@@ -145,6 +150,7 @@ double apply_key_effect(const KeyEventRow& row, double token_value, uint32_t eve
             f.hundredths = std::min(f.hundredths, 99);
             return encode(f);
         }
+        case KeyEffect::Door: return token_value;  // moved frame by frame (move_doors)
         case KeyEffect::NavFraction: {
             NavFrequency f = decode(token_value);
             f.mhz = std::clamp(f.mhz, 108, 117);
@@ -185,9 +191,32 @@ void Host::apply_pending_keys() {
             continue;
         }
         auto rows = key_table_.equal_range(k.id);
-        for (auto row = rows.first; row != rows.second; ++row)
-            if (row->second.effect != KeyEffect::Nothing)
-                set_token(row->second.token, apply_key_effect(row->second, token(row->second.token), k.value));
+        for (auto row = rows.first; row != rows.second; ++row) {
+            const KeyEventRow& r = row->second;
+            if (r.effect == KeyEffect::Door) start_door(r);
+            else if (r.effect != KeyEffect::Nothing) set_token(r.token, apply_key_effect(r, token(r.token), k.value));
+        }
+    }
+    move_doors();
+}
+
+// A door at rest opens unless it is fully open; a moving one turns back.
+void Host::start_door(const KeyEventRow& row) {
+    auto moving = doors_.find(row.token);
+    if (moving != doors_.end()) {
+        moving->second.target = 1 - moving->second.target;
+        return;
+    }
+    doors_[row.token] = {token(row.token) >= 1 ? 0.0 : 1.0, row.step};
+}
+
+void Host::move_doors() {
+    for (auto it = doors_.begin(); it != doors_.end();) {
+        double position = token(it->first);
+        const Door& door = it->second;
+        bool arrives = !(std::fabs(door.target - position) > door.step);  // also for a position that is NaN
+        set_token(it->first, arrives ? door.target : position + (door.target > position ? door.step : -door.step));
+        it = arrives ? doors_.erase(it) : std::next(it);
     }
 }
 

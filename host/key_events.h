@@ -23,6 +23,8 @@ enum class KeyEffect {
     Scale,        // the token becomes low + value x step (a throttle lever setting the engine's EPR)
     NavWholeMhz,  // a NAV frequency in BCD less the leading 1: whole MHz by `step`, 108 to 117 round
     NavFraction,  // the same frequency's hundredths by `step`, .00 to .95 round, the MHz kept
+    Door,         // a door that opens from closed (0) and closes from open (1), moving by `step` a
+                  // frame until it rests at exactly 0 or 1; an event while it moves turns it back
 };
 
 // What one event does to one token; an event may have a row for each token it changes.

@@ -126,4 +126,31 @@ TEST(KeyEvents, AnEventWithARowPerTokenChangesEachAndAnswersOffChangeNothing) {
     EXPECT_EQ(h.token(AUTOPILOT_WING_LEVELER), 0);
 }
 
+// A door moves a twentieth a frame, from the frame that takes its event, and rests at exactly 0 or 1;
+// an event while it moves turns it back.
+TEST(KeyEvents, ADoorOpensAndClosesOverFramesAndRestsExactly) {
+    using simvar::AFT_STAIRWAY_OPEN;
+    host::Host h;
+    auto frames_until_rest = [&](double rest) {
+        int frames = 0;
+        while (h.token(AFT_STAIRWAY_OPEN) != rest && frames < 100) {
+            h.run_frames(1);
+            ++frames;
+        }
+        return frames;
+    };
+    h.key_event(0x10356, 0);
+    EXPECT_EQ(h.token(AFT_STAIRWAY_OPEN), 0) << "not before the next frame";
+    EXPECT_EQ(frames_until_rest(1.0), 20);
+    h.run_frames(3);
+    EXPECT_EQ(h.token(AFT_STAIRWAY_OPEN), 1.0) << "at rest";
+    h.key_event(0x10356, 0);
+    h.run_frames(5);
+    EXPECT_NEAR(h.token(AFT_STAIRWAY_OPEN), 0.75, 1e-9) << "closing";
+    h.key_event(0x10356, 0);
+    EXPECT_EQ(frames_until_rest(1.0), 5) << "turned back while moving";
+    h.key_event(0x10356, 0);
+    EXPECT_EQ(frames_until_rest(0.0), 20);
+}
+
 }  // namespace
