@@ -130,7 +130,7 @@ const CatalogueEntry CATALOGUE[] = {
      "outside", "ryxadisteam"},
     {"windshear",
      "Windshear mode (1): annunciator windshear legends and the WINDSHEAR INOP lamp.",
-     "outside", "ryxapstatus, ryxannmisc1s, ryxannmisc2s"},
+     "outside", "ryxapstatus, ryxannmisc1s, ryxannmisc2s, ryxpfd, ryxpfdalt"},
     {"speedcb",
      "Overspeed aural inhibit: any value other than 0 silences the overspeed and slat-overspeed sounds.",
      "outside", "ryxairspeed"},
