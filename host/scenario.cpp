@@ -201,10 +201,17 @@ void Runner::print(const Words& w) {
 }
 
 // draw <gauge>|all [day|night|both]: a PNG of each gauge as the last frame left it.
+// draw <gauge>|all [day|night|both] [<label>]: a PNG of each gauge as the last frame left it, named
+// <gauge>[-<label>]-day.png and -night.png; a label keeps the pictures of several moments apart.
 void Runner::draw(const Words& w) {
-    if (w.size() < 2 || w.size() > 3) throw ScenarioError("usage: draw <gauge>|all [day|night|both]");
-    std::string when = w.size() == 3 ? w[2] : "day";
+    const char* usage = "usage: draw <gauge>|all [day|night|both] [<label>]";
+    if (w.size() < 2 || w.size() > 4) throw ScenarioError(usage);
+    std::string when = w.size() >= 3 ? w[2] : "day";
     if (when != "day" && when != "night" && when != "both") throw ScenarioError("draw by day, night or both");
+    std::string label = w.size() == 4 ? "-" + w[3] : "";
+    for (char c : label)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-')
+            throw ScenarioError("a picture label holds only letters, digits and '-'");
     std::vector<LoadedModule*> gauges;
     if (w[1] == "all") {
         for (auto& m : host_.modules()) gauges.push_back(m.get());
@@ -215,7 +222,7 @@ void Runner::draw(const Words& w) {
     for (LoadedModule* m : gauges)
         for (bool night : {false, true}) {
             if ((night && when == "day") || (!night && when == "night")) continue;
-            std::string path = picture_dir_ + "/" + m->name + (night ? "-night" : "-day") + ".png";
+            std::string path = picture_dir_ + "/" + m->name + label + (night ? "-night" : "-day") + ".png";
             write_png(render_gauge(*m, night), path);
             out_ << "picture " << path << "\n";
         }
