@@ -93,6 +93,16 @@ const std::vector<KeyEventRow> PANEL_KEY_EVENTS = {
     // Doors.
     {0x10356, AFT_STAIRWAY_OPEN, K::Door, DOOR_STEP},
     {0x10355, FORWARD_CABIN_DOOR_OPEN, K::Door, DOOR_STEP},
+    // Fuel tank selectors: 2 left, 3 right, 6 centre.
+    {0x101A5, ENG1_FUEL_TANK_SELECTOR, K::Assign, 2},
+    {0x101A6, ENG1_FUEL_TANK_SELECTOR, K::Assign, 3},
+    {0x101A9, ENG1_FUEL_TANK_SELECTOR, K::Assign, 6},
+    {0x103D6, ENG2_FUEL_TANK_SELECTOR, K::Assign, 2},
+    {0x103D7, ENG2_FUEL_TANK_SELECTOR, K::Assign, 3},
+    {0x103DA, ENG2_FUEL_TANK_SELECTOR, K::Assign, 6},
+    // Simulated engine failures.
+    {0x10309, ENG1_FAILED, K::Toggle},
+    {0x1030A, ENG2_FAILED, K::Toggle},
     // Thrust.
     {0x1003E, ENG1_EPR, K::Step, EPR_STEP},
     {0x1003E, ENG2_EPR, K::Step, EPR_STEP},
