@@ -212,6 +212,11 @@ constexpr MouseRect click_box(const Place& p, Cursor cursor, uint32_t mouse_flag
     return click_box(p.x, p.y, p.width, p.height, cursor, mouse_flags, callback);
 }
 
+// A rectangle that answers the mouse moving over it and no click.
+constexpr MouseRect move_box(const Place& p, Cursor cursor, MouseCallback callback) {
+    return click_box(p, cursor, MOUSE_MOVE, callback);
+}
+
 }  // namespace gauge
 
 // A click map: the parent rectangle, the child boxes in order, then the two end entries.

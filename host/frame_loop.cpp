@@ -1,5 +1,5 @@
 // The frame loop: pending key events, the registrar's hand-over, held repeat rectangles, every gauge's pre-update, element
-// updates and pre-draw in host order, then the clock. Clicks and the element and rectangle lookups.
+// updates and pre-draw in host order, then the clock. Clicks, mouse moves and the element and rectangle lookups.
 #include <algorithm>
 #include <stdexcept>
 
@@ -59,9 +59,14 @@ void Host::send_service(LoadedModule& m, int32_t service) {
 void Host::call_rect(LoadedModule& m, int rect) {
     if (rect < 1 || rect > static_cast<int>(m.rects.size()))
         throw std::invalid_argument(m.name + " has no rectangle " + std::to_string(rect));
+    call_rect(m, rect, m.rects[rect - 1]->mouse_flags);
+}
+
+// The point is the rectangle's centre.
+void Host::call_rect(LoadedModule& m, int rect, uint32_t mouse_flags) {
     gauge::MouseRect* r = m.rects[rect - 1];
     gauge::PixPoint point = {r->x + r->width / 2, r->y + r->height / 2};
-    call_module(m, [&] { r->callback(&point, r->mouse_flags); });
+    call_module(m, [&] { r->callback(&point, mouse_flags); });
 }
 
 void Host::click(const std::string& module_name, int rect) { call_rect(module(module_name), rect); }
@@ -79,6 +84,11 @@ void Host::hold(const std::string& module_name, int rect) {
 
 void Host::release(const std::string& module_name, int rect) {
     down_.erase(std::remove(down_.begin(), down_.end(), std::make_pair(module_name, rect)), down_.end());
+}
+
+void Host::move_mouse(const std::string& module_name, int number) {
+    LoadedModule& m = module(module_name);
+    if (rect(module_name, number).mouse_flags & gauge::MOUSE_MOVE) call_rect(m, number, gauge::MOUSE_MOVE);
 }
 
 gauge::Element& Host::element(const std::string& module_name, int number) {

@@ -102,6 +102,9 @@ public:
     // Pressing a rectangle that is down already does nothing.
     void hold(const std::string& module, int rect);
     void release(const std::string& module, int rect);
+    // The mouse moves into a rectangle: a rectangle whose flags include the move flag is called
+    // with that flag; any other is left alone.
+    void move_mouse(const std::string& module, int rect);
 
     // Elements and rectangles counted from 1 in chain and click-map order.
     gauge::Element& element(const std::string& module, int number);
@@ -137,6 +140,7 @@ private:
     void update_elements(LoadedModule& m);
     void check_guards(LoadedModule& m, int element_index);
     void call_rect(LoadedModule& m, int rect);
+    void call_rect(LoadedModule& m, int rect, uint32_t mouse_flags);
     bool is_down(const std::string& module, int rect) const;
     template <typename Call>
     void call_module(LoadedModule& m, Call call);

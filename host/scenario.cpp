@@ -351,6 +351,9 @@ void Runner::line(const Words& w) {
         if (c == "click") host_.click(w[1], r);
         if (c == "hold") host_.hold(w[1], r);
         if (c == "release") host_.release(w[1], r);
+    } else if (c == "move") {
+        need(w, 3, "move <gauge> <rectangle>");
+        host_.move_mouse(w[1], number(w[2]));
     } else if (c == "watch") {
         size_t used = 0;
         watches_.push_back(probe(w, 1, used));

@@ -1,7 +1,7 @@
 // The robustness sweep: every gauge module the build produces, alone and in a full panel. First
 // every looked-up token and every cell at extreme values; then powered, every cell 0 or 1, long
 // enough for every timer of the panel, with the clock running, slowed, paused and jumping, each
-// gauge drawn by day and by night; every rectangle clicked and held throughout.
+// gauge drawn by day and by night; every rectangle moved into, clicked and held throughout.
 // Nothing may crash, trip a sanitizer, touch a string guard or bind a name outside the catalogue;
 // with every cell 0 or 1 no icon may pick a picture outside its pictures; and every gauge writes
 // only the cells the catalogue gives it and binds every name whose catalogue row names it.
@@ -39,8 +39,9 @@ std::vector<PressGroup> press_groups(const host::Host& h, bool one_at_a_time) {
     return groups;
 }
 
-// Click, then hold for a few frames.
+// The mouse moves in, clicks, then holds for a few frames.
 void press(host::Host& h, const PressGroup& group, int held_frames) {
+    for (auto& [module, rect] : group) h.move_mouse(module, rect);
     for (auto& [module, rect] : group) h.click(module, rect);
     h.run_frames(1);
     for (auto& [module, rect] : group) h.hold(module, rect);
@@ -67,6 +68,7 @@ void shake_with_extremes(host::Host& h) {
             h.run_frames(2);
             for (auto& m : h.modules())
                 for (int r = 1; r <= static_cast<int>(m->rects.size()); ++r) {
+                    h.move_mouse(m->name, r);
                     h.click(m->name, r);
                     h.hold(m->name, r);
                     h.run_frames(2);
