@@ -6,6 +6,7 @@
 // every place of the layout header, `<name> <bitmap> <x> <y> <width> <height>` a line.
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -294,7 +295,10 @@ host::Bitmap render(const Item& item, int index) {
         std::istringstream lines(k[2]);
         std::vector<std::string> rows;
         for (std::string row; std::getline(lines, row, '|');) rows.push_back(row);
-        double size = std::fmin(h * 0.8 / rows.size(), 0.95 * w / std::fmax(3.0, rows[0].size() * 0.62));
+        if (rows.empty()) rows.push_back("");  // a blank lamp
+        size_t longest = 0;
+        for (const std::string& row : rows) longest = std::max(longest, row.size());
+        double size = std::fmin(h * 0.8 / rows.size(), 0.95 * w / std::fmax(3.0, longest * 0.62));
         for (size_t i = 0; i < rows.size(); ++i)
             text(c, w / 2.0, h * (i + 0.5) / rows.size(), size, {col.r * f, col.g * f, col.b * f}, rows[i], true,
                  "center");
