@@ -289,3 +289,33 @@ TEST(HydraulicPanel, TheParkingBrakeAtExactly16000MovesNoLatch) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every panel writes `caution` without coordination: within a frame the gauge that runs last
+// decides. One panel's fault comes while another's clears, in both orders.
+TEST(LampPanelOrder, TheLastPanelToRunDecidesTheCaution) {
+    struct Case {
+        const char* label;
+        std::vector<std::string> order;
+        int32_t caution;
+    } cases[] = {
+        {"the hydraulic panel last lowers it", {"ryxannelecs", "ryxannhydc"}, 0},
+        {"the electric panel last raises it", {"ryxannhydc", "ryxannelecs"}, 1},
+    };
+    for (const Case& c : cases) {
+        host::Host h;
+        clear_panel(h);
+        h.load(panel_module("ryxannelecs"));
+        h.load(panel_module("ryxannhydc"));
+        h.set_order(c.order);
+        h.preset("rudderman", 1);
+        h.run_frames(2);
+        h.preset("rudderman", 0);
+        h.preset("apugenoff", 1);
+        h.run_frames(1);
+        EXPECT_EQ(h.cell("caution"), c.caution) << c.label;
+    }
+}
+
+}  // namespace

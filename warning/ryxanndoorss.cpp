@@ -1,0 +1,44 @@
+// The analog cockpit's DOORS annunciator panel: the family's door lamps, latches and clicks
+// (ryxanndoors.h) with CABIN OXYGEN ON, lit above 14000 ft of cabin altitude without raising the
+// master caution; TAIL CONE alone tops its left column.
+//
+// Cells read:    test, dim, cabinalt, rhydpress (aft stairway click), ohlights, printer
+// Cells written: caution (when a latch sets or clears)
+// Tokens:        EMPTY, ELECTRICAL_SUPPLY, ENG1_ANTI_ICE (not read), ENG2_ANTI_ICE (not read),
+//                ELEVATOR_POWER (not read), INDICATED_AIRSPEED (not read), FORWARD_CABIN_DOOR_OPEN,
+//                AFT_STAIRWAY_OPEN, ON_GROUND; elements' own records: none
+// Key events:    0x10356 aft stairway toggle, 0x10355 forward cabin door toggle (clicks, on the ground)
+// Sounds:        none
+#include "module.h"
+#include "ryxanndoors.h"
+#include "ryxanndoorss_layout.h"
+
+namespace {
+
+namespace L = ryxanndoorss_layout;
+namespace D = anndoors;
+
+gauge::Binding cabinalt{"cabinalt"};
+gauge::Binding* const bindings[] = {&D::test,      &D::dim,      &cabinalt,  &D::caution,
+                                    &D::rhydpress, &D::ohlights, &D::printer};
+
+constexpr int32_t OXYGEN_CABIN_ALTITUDE = 14000;
+bool cabin_oxygen_on() { return cabinalt.copy > OXYGEN_CABIN_ALTITUDE; }
+
+gauge::Element elements[] = {
+    gauge::static_image(L::FACE),
+    lamp_panel::title_glow(L::TITLE_GLOW),
+    D::lamp<D::forward_door_open>(L::FWD_CABIN_DOOR),
+    D::test_only(L::TEST_ONLY_RIGHT),
+    D::test_only(L::TEST_ONLY_LEFT),
+    D::lamp<D::stairway_moved>(L::AFT_STAIRWAY_DOOR),
+    D::test_only(L::TAIL_CONE),
+    D::lamp<cabin_oxygen_on>(L::CABIN_OXYGEN_ON),
+    gauge::static_image(L::FWD_CARGO_PLACARD),
+    gauge::static_image(L::AFT_CARGO_PLACARD),
+    D::lamp<lamp_panel::is<D::printer, 1>>(L::PRINTER_MESSAGE),
+};
+
+}  // namespace
+
+GAUGE_MODULE("ryxanndoorss", bindings, D::lookups, elements, D::clicks, D::pre_update, D::first_draw);
