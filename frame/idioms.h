@@ -107,6 +107,19 @@ inline double reversed_dim_picture(int32_t dim_copy) { return dim_copy != 0 ? 0.
 // Degrees Rankine, as the simulator gives engine and oil temperatures, to degrees Celsius.
 inline double rankine_to_celsius(double rankine) { return (rankine - 459.67 - 32) * 0.5555555555555556; }
 
+// ---- Circular dials -------------------------------------------------------------------------
+
+// A pointer that goes round and round (the altimeter's hundreds, a bug on a full-circle scale):
+// the value wrapped into [0, span) before it reaches a needle whose table covers one turn, since
+// the host takes a needle table as it stands and would carry a value past its end on along the
+// last segment. A value without a place on the dial (NaN, an infinity) shows 0.
+inline double wrap_onto_dial(double value, double span) {
+    if (!std::isfinite(value) || !(span > 0)) return 0.0;
+    double v = std::fmod(value, span);
+    if (v < 0) v += span;
+    return v < span ? v : 0.0;  // -tiny + span rounds to span
+}
+
 // ---- Blink, drums, timers -------------------------------------------------------------------
 
 // On while fmod(T, P) < P/2, T the tick truncated to an integer.

@@ -173,6 +173,7 @@ private:
     };
     std::map<int32_t, Door> doors_;  // the doors on their way, by token
     void start_door(const KeyEventRow& row);
+    void set_altimeter(const KeyEventRow& row);
     void move_doors();
     bool handover_ = true;
     std::vector<int32_t> displaced_messages_;

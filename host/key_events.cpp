@@ -23,6 +23,8 @@ constexpr double EPR_STEP = 0.01;
 constexpr double IDLE_EPR = 1.08, EPR_PER_LEVER_UNIT = 1.3 / 16384;
 // A door takes twenty frames to open or close.
 constexpr double DOOR_STEP = 0.05;
+// The altimeter knob sets a hundredth of an inch of mercury a step, from 28.00 to 31.00.
+constexpr double INHG_STEP = 0.01, LOWEST_INHG = 28.0, HIGHEST_INHG = 31.0;
 
 }  // namespace
 
@@ -103,6 +105,9 @@ const std::vector<KeyEventRow> PANEL_KEY_EVENTS = {
     // Simulated engine failures.
     {0x10309, ENG1_FAILED, K::Toggle},
     {0x1030A, ENG2_FAILED, K::Toggle},
+    // Altimeter setting.
+    {0x1015B, ALTIMETER_SETTING_INHG, K::AltimeterSetting, INHG_STEP, LOWEST_INHG, HIGHEST_INHG},
+    {0x1015C, ALTIMETER_SETTING_INHG, K::AltimeterSetting, -INHG_STEP, LOWEST_INHG, HIGHEST_INHG},
     // Thrust.
     {0x1003E, ENG1_EPR, K::Step, EPR_STEP},
     {0x1003E, ENG2_EPR, K::Step, EPR_STEP},
@@ -161,6 +166,7 @@ double apply_key_effect(const KeyEventRow& row, double token_value, uint32_t eve
             return encode(f);
         }
         case KeyEffect::Door: return token_value;  // moved frame by frame (move_doors)
+        case KeyEffect::AltimeterSetting: return step_within(token_value, row.step, row.low, row.high);
         case KeyEffect::NavFraction: {
             NavFrequency f = decode(token_value);
             f.mhz = std::clamp(f.mhz, 108, 117);
@@ -204,6 +210,7 @@ void Host::apply_pending_keys() {
         for (auto row = rows.first; row != rows.second; ++row) {
             const KeyEventRow& r = row->second;
             if (r.effect == KeyEffect::Door) start_door(r);
+            else if (r.effect == KeyEffect::AltimeterSetting) set_altimeter(r);
             else if (r.effect != KeyEffect::Nothing) set_token(r.token, apply_key_effect(r, token(r.token), k.value));
         }
     }
@@ -211,6 +218,16 @@ void Host::apply_pending_keys() {
 }
 
 // A door at rest opens unless it is fully open; a moving one turns back.
+// The two settings stay one pressure, and the altimeter reads higher by as much as the setting rose.
+void Host::set_altimeter(const KeyEventRow& row) {
+    constexpr double MB_PER_INHG = 33.8639, FEET_PER_INHG = 1000;
+    double before = token(row.token);
+    double after = apply_key_effect(row, before, 0);
+    set_token(row.token, after);
+    set_token(simvar::ALTIMETER_SETTING_MB, after * MB_PER_INHG);
+    set_token(simvar::INDICATED_ALTITUDE, token(simvar::INDICATED_ALTITUDE) + (after - before) * FEET_PER_INHG);
+}
+
 void Host::start_door(const KeyEventRow& row) {
     auto moving = doors_.find(row.token);
     if (moving != doors_.end()) {

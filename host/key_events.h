@@ -25,6 +25,8 @@ enum class KeyEffect {
     NavFraction,  // the same frequency's hundredths by `step`, .00 to .95 round, the MHz kept
     Door,         // a door that opens from closed (0) and closes from open (1), moving by `step` a
                   // frame until it rests at exactly 0 or 1; an event while it moves turns it back
+    AltimeterSetting,  // the altimeter setting in inHg (the row's token) by `step` within [low, high],
+                       // the setting in mb with it, and the indicated altitude by 1000 ft per inHg
 };
 
 // What one event does to one token; an event may have a row for each token it changes.

@@ -153,4 +153,26 @@ TEST(KeyEvents, ADoorOpensAndClosesOverFramesAndRestsExactly) {
     EXPECT_EQ(frames_until_rest(0.0), 20);
 }
 
+TEST(KeyEvents, TheAltimeterKnobMovesBothSettingsAndTheIndicatedAltitudeTogether) {
+    using namespace simvar;
+    host::Host h;
+    h.set_token(ALTIMETER_SETTING_INHG, 29.92);
+    h.set_token(ALTIMETER_SETTING_MB, 1013.2);
+    h.set_token(INDICATED_ALTITUDE, 5000);
+    for (int i = 0; i < 3; ++i) h.key_event(0x1015B, 0);
+    h.run_frames(1);
+    EXPECT_NEAR(h.token(ALTIMETER_SETTING_INHG), 29.95, 1e-9);
+    EXPECT_NEAR(h.token(ALTIMETER_SETTING_MB), 29.95 * 33.8639, 1e-9);
+    EXPECT_NEAR(h.token(INDICATED_ALTITUDE), 5030, 1e-6);
+    h.key_event(0x1015C, 0);
+    h.run_frames(1);
+    EXPECT_NEAR(h.token(ALTIMETER_SETTING_INHG), 29.94, 1e-9);
+    EXPECT_NEAR(h.token(INDICATED_ALTITUDE), 5020, 1e-6);
+    h.set_token(ALTIMETER_SETTING_INHG, 31.0);
+    h.key_event(0x1015B, 0);
+    h.run_frames(1);
+    EXPECT_EQ(h.token(ALTIMETER_SETTING_INHG), 31.0) << "held at the top of the scale";
+    EXPECT_NEAR(h.token(INDICATED_ALTITUDE), 5020, 1e-6) << "and the altitude with it";
+}
+
 }  // namespace

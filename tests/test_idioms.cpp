@@ -159,6 +159,28 @@ TEST(MousePatterns, ToggleAndBoundedSteps) {
     }
 }
 
+TEST(CircularDials, AValueIsWrappedOntoOneTurnAndOneWithoutAPlaceShowsZero) {
+    struct Case {
+        const char* label;
+        double value, span, shown;
+    } cases[] = {
+        {"within the turn", 250, 1000, 250},
+        {"the next turn", 12340, 1000, 340},
+        {"exactly one turn", 1000, 1000, 0},
+        {"below zero comes round from the top", -250, 1000, 750},
+        {"a tiny negative value stays inside the turn", -1e-20, 1000, 0},
+        {"NaN", NAN, 1000, 0},
+        {"an infinity", INFINITY, 1000, 0},
+        {"a huge value still lands on the dial", 1e300, 360, std::fmod(1e300, 360.0)},
+        {"no span", 5, 0, 0},
+    };
+    for (const Case& c : cases) {
+        double v = wrap_onto_dial(c.value, c.span);
+        EXPECT_DOUBLE_EQ(v, c.shown) << c.label;
+        EXPECT_TRUE(v >= 0 && (v < c.span || c.span <= 0)) << c.label;
+    }
+}
+
 TEST(MousePatterns, GuardedClickChainActsOncePerClick) {
     int32_t one_shot = 0;
     int32_t guard = 1;
