@@ -23,6 +23,8 @@ constexpr double EPR_STEP = 0.01;
 constexpr double IDLE_EPR = 1.08, EPR_PER_LEVER_UNIT = 1.3 / 16384;
 // A door takes twenty frames to open or close.
 constexpr double DOOR_STEP = 0.05;
+// The trim wheel moves the pitch trim a tenth of a unit a step, within the scale's 0 to 14.
+constexpr double TRIM_STEP = 0.1, TRIM_LOWEST = 0, TRIM_HIGHEST = 14;
 // The altimeter knob sets a hundredth of an inch of mercury a step, from 28.00 to 31.00.
 constexpr double INHG_STEP = 0.01, LOWEST_INHG = 28.0, HIGHEST_INHG = 31.0;
 
@@ -108,6 +110,21 @@ const std::vector<KeyEventRow> PANEL_KEY_EVENTS = {
     // Altimeter setting.
     {0x1015B, ALTIMETER_SETTING_INHG, K::AltimeterSetting, INHG_STEP, LOWEST_INHG, HIGHEST_INHG},
     {0x1015C, ALTIMETER_SETTING_INHG, K::AltimeterSetting, -INHG_STEP, LOWEST_INHG, HIGHEST_INHG},
+    // Audio: transmitter selection, receive-all and the ident audio of the radios.
+    {0x1039F, COM1_TRANSMIT, K::Assign, 1},
+    {0x1039F, COM2_TRANSMIT, K::Assign, 0},
+    {0x103A0, COM2_TRANSMIT, K::Assign, 1},
+    {0x103A0, COM1_TRANSMIT, K::Assign, 0},
+    {0x103A1, COM_RECEIVE_ALL, K::Toggle},
+    {0x10132, NAV1_IDENT_AUDIO, K::Toggle},
+    {0x10133, NAV2_IDENT_AUDIO, K::Toggle},
+    {0x10136, ADF_IDENT_AUDIO, K::Toggle},
+    {0x103AD, MARKER_AUDIO, K::Toggle},
+    {0x10139, 0, K::Nothing},  // DME 1 ident audio set
+    {0x1013A, 0, K::Nothing},  // DME 2 ident audio set
+    // Pitch trim: nose down lowers the trim units, nose up raises them.
+    {0x10047, PITCH_TRIM, K::Step, -TRIM_STEP, TRIM_LOWEST, TRIM_HIGHEST},
+    {0x1004F, PITCH_TRIM, K::Step, TRIM_STEP, TRIM_LOWEST, TRIM_HIGHEST},
     // Thrust.
     {0x1003E, ENG1_EPR, K::Step, EPR_STEP},
     {0x1003E, ENG2_EPR, K::Step, EPR_STEP},
