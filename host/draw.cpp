@@ -6,6 +6,8 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace host {
 namespace {
@@ -37,6 +39,32 @@ Surface to_surface(const Bitmap& b, double light) {
     return Surface(s);
 }
 
+const Bitmap& module_bitmap(const LoadedModule& m, const std::string& directory, int id) {
+    auto it = m.bitmaps.find(id);
+    if (it != m.bitmaps.end()) return it->second;
+    Bitmap b;
+    std::string path = directory + "/" + std::to_string(id) + ".bmp";
+    if (!read_bmp(path, b)) throw DrawError(m.name + ": no bitmap " + std::to_string(id) + " (" + path + ")");
+    return m.bitmaps[id] = std::move(b);
+}
+
+Bitmap from_surface(cairo_surface_t* s) {
+    cairo_surface_flush(s);
+    Bitmap b;
+    b.width = cairo_image_surface_get_width(s);
+    b.height = cairo_image_surface_get_height(s);
+    b.pixels.resize(static_cast<size_t>(b.width) * b.height);
+    unsigned char* data = cairo_image_surface_get_data(s);
+    int stride = cairo_image_surface_get_stride(s);
+    for (int y = 0; y < b.height; ++y)
+        for (int x = 0; x < b.width; ++x) {
+            uint32_t p;
+            std::memcpy(&p, data + y * stride + 4 * x, 4);
+            b.pixels[static_cast<size_t>(y) * b.width + x] = p & 0xFFFFFF;
+        }
+    return b;
+}
+
 class Painter {
 public:
     Painter(const LoadedModule& m, bool night) : module_(m), night_(night), directory_(bitmap_directory(m)) {}
@@ -57,14 +85,7 @@ public:
     }
 
 private:
-    const Bitmap& bitmap(int id) {
-        auto it = module_.bitmaps.find(id);
-        if (it != module_.bitmaps.end()) return it->second;
-        Bitmap b;
-        std::string path = directory_ + "/" + std::to_string(id) + ".bmp";
-        if (!read_bmp(path, b)) throw DrawError(module_.name + ": no bitmap " + std::to_string(id) + " (" + path + ")");
-        return module_.bitmaps[id] = std::move(b);
-    }
+    const Bitmap& bitmap(int id) { return module_bitmap(module_, directory_, id); }
 
     cairo_surface_t* surface(int id, bool bright) {
         double light = (night_ && !bright) ? NIGHT : 1.0;
@@ -177,23 +198,6 @@ private:
         cairo_show_text(cr_, e.text);
     }
 
-    static Bitmap from_surface(cairo_surface_t* s) {
-        cairo_surface_flush(s);
-        Bitmap b;
-        b.width = cairo_image_surface_get_width(s);
-        b.height = cairo_image_surface_get_height(s);
-        b.pixels.resize(static_cast<size_t>(b.width) * b.height);
-        unsigned char* data = cairo_image_surface_get_data(s);
-        int stride = cairo_image_surface_get_stride(s);
-        for (int y = 0; y < b.height; ++y)
-            for (int x = 0; x < b.width; ++x) {
-                uint32_t p;
-                std::memcpy(&p, data + y * stride + 4 * x, 4);
-                b.pixels[static_cast<size_t>(y) * b.width + x] = p & 0xFFFFFF;
-            }
-        return b;
-    }
-
     const LoadedModule& module_;
     bool night_;
     std::string directory_;
@@ -210,6 +214,37 @@ std::string bitmap_directory(const LoadedModule& m) {
 }
 
 Bitmap render_gauge(const LoadedModule& m, bool night) { return Painter(m, night).paint(); }
+
+const Bitmap& face_bitmap(const LoadedModule& m) {
+    return module_bitmap(m, bitmap_directory(m), m.elements.at(0)->resource_id);
+}
+
+Bitmap render_panel_window(Host& host, const PanelWindow& window, bool night) {
+    std::vector<std::pair<const PanelGauge*, Surface>> pictures;
+    for (const PanelGauge& g : window.gauges) {
+        Bitmap picture = render_gauge(host.module(g.module), night);
+        pictures.emplace_back(&g, to_surface(picture, 1.0));
+    }
+    cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, window.width, window.height);
+    cairo_t* cr = cairo_create(target);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_paint(cr);
+    for (const auto& [g, surface] : pictures) {
+        double width = cairo_image_surface_get_width(surface.get());
+        double height = cairo_image_surface_get_height(surface.get());
+        cairo_save(cr);
+        cairo_translate(cr, g->x, g->y);
+        if (g->width && g->height) cairo_scale(cr, g->width / width, g->height / height);
+        cairo_set_source_surface(cr, surface.get(), 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+        cairo_paint(cr);
+        cairo_restore(cr);
+    }
+    cairo_destroy(cr);
+    Bitmap out = from_surface(target);
+    cairo_surface_destroy(target);
+    return out;
+}
 
 void write_png(const Bitmap& picture, const std::string& path) {
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, picture.width, picture.height);

@@ -6,6 +6,7 @@
 
 #include "bitmap.h"
 #include "host.h"
+#include "panel_config.h"
 
 namespace host {
 
@@ -19,6 +20,14 @@ std::string bitmap_directory(const LoadedModule& m);
 // The gauge's picture, the size of its face. By night every element without the bright flag is
 // darkened. Throws DrawError when a bitmap an element names is missing.
 Bitmap render_gauge(const LoadedModule& m, bool night);
+
+// The gauge's face picture (its first element's bitmap), whose size is the gauge's.
+const Bitmap& face_bitmap(const LoadedModule& m);
+
+// A panel window's picture: each of its gauges drawn as render_gauge draws it, at its place and
+// scaled to its size, in file order over the black of the window (black in a gauge's picture is
+// transparent). Throws std::invalid_argument for a gauge that is not loaded.
+Bitmap render_panel_window(Host& host, const PanelWindow& window, bool night);
 
 void write_png(const Bitmap& picture, const std::string& path);
 

@@ -9,12 +9,14 @@
 #include <functional>
 #include <istream>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <vector>
 
 #include "draw.h"
 #include "host.h"
+#include "panel_config.h"
 #include "words.h"
 
 #include <sys/stat.h>
@@ -72,8 +74,11 @@ std::string sound_kind(SoundRequest::Kind kind) {
 
 class Runner {
 public:
-    Runner(std::ostream& out, std::string module_dir, std::string picture_dir)
-        : out_(out), module_dir_(std::move(module_dir)), picture_dir_(std::move(picture_dir)) {}
+    Runner(std::ostream& out, std::string module_dir, std::string picture_dir, std::string scenario_dir)
+        : out_(out),
+          module_dir_(std::move(module_dir)),
+          picture_dir_(std::move(picture_dir)),
+          scenario_dir_(std::move(scenario_dir)) {}
 
     void line(const std::vector<std::string>& w);
     ScenarioResult result() const { return result_; }
@@ -106,6 +111,8 @@ private:
     void run(int frames);
     void print(const Words& w);
     void draw(const Words& w);
+    void draw_panel(bool day, bool night, const std::string& label);
+    void panel(const Words& w);
     void expect(const Words& w);
     void check(bool ok, const std::string& what, const std::string& expected, const std::string& found);
     std::string flags_of(const gauge::Element& e) const;
@@ -113,7 +120,9 @@ private:
     std::ostream& out_;
     std::string module_dir_;
     std::string picture_dir_;
+    std::string scenario_dir_;
     Host host_;
+    std::optional<PanelConfig> panel_;
     std::vector<Probe> watches_;
     ScenarioResult result_;
     size_t keys_printed_ = 0;
@@ -212,6 +221,7 @@ void Runner::draw(const Words& w) {
     for (char c : label)
         if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-')
             throw ScenarioError("a picture label holds only letters, digits and '-'");
+    if (w[1] == "panel") return draw_panel(when != "night", when != "day", label);
     std::vector<LoadedModule*> gauges;
     if (w[1] == "all") {
         for (auto& m : host_.modules()) gauges.push_back(m.get());
@@ -226,6 +236,30 @@ void Runner::draw(const Words& w) {
             write_png(render_gauge(*m, night), path);
             out_ << "picture " << path << "\n";
         }
+}
+
+// One picture per window of the panel configuration, named after the window.
+void Runner::draw_panel(bool day, bool night, const std::string& label) {
+    if (!panel_) throw ScenarioError("draw panel needs a panel configuration read first (panel <file>)");
+    mkdir(picture_dir_.c_str(), 0755);
+    for (const PanelWindow& window : panel_->windows)
+        for (bool at_night : {false, true}) {
+            if (!(at_night ? night : day)) continue;
+            std::string path = picture_dir_ + "/" + window.name + label + (at_night ? "-night" : "-day") + ".png";
+            write_png(render_panel_window(host_, window, at_night), path);
+            out_ << "picture " << path << "\n";
+        }
+}
+
+// panel <file>: the file relative to the scenario file's folder.
+void Runner::panel(const Words& w) {
+    need(w, 2, "panel <file>");
+    if (panel_) throw ScenarioError("a scenario reads one panel configuration");
+    std::string path = w[1][0] == '/' ? w[1] : scenario_dir_ + w[1];
+    panel_ = load_panel(host_, path, module_dir_);
+    size_t gauges = 0;
+    for (const PanelWindow& window : panel_->windows) gauges += window.gauges.size();
+    out_ << "panel " << w[1] << ": " << gauges << " gauges in " << panel_->windows.size() << " windows\n";
 }
 
 void Runner::expect(const Words& w) {
@@ -305,6 +339,8 @@ void Runner::line(const Words& w) {
                 throw ScenarioError(e.what());
             }
         }
+    } else if (c == "panel") {
+        panel(w);
     } else if (c == "order") {
         host_.set_order(Words(w.begin() + 1, w.end()));
     } else if (c == "unregister") {
@@ -378,7 +414,7 @@ void Runner::line(const Words& w) {
 
 ScenarioResult run_scenario(std::istream& in, std::ostream& out, const std::string& source_name,
                             const std::string& module_dir, const std::string& picture_dir) {
-    Runner runner(out, module_dir, picture_dir);
+    Runner runner(out, module_dir, picture_dir, source_name.substr(0, source_name.find_last_of('/') + 1));
     std::string text;
     int number = 0;
     while (std::getline(in, text)) {

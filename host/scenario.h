@@ -19,7 +19,7 @@ struct ScenarioResult {
 // Runs one scenario with a fresh host. Throws ScenarioError for a line it cannot carry out (an
 // unknown command, a bad argument, a module that fails to load); a failed expect is counted and
 // reported on `out`, and the run goes on.
-// `draw` writes its pictures into picture_dir.
+// `draw` writes its pictures into picture_dir; `panel` reads its file relative to source_name's folder.
 ScenarioResult run_scenario(std::istream& in, std::ostream& out, const std::string& source_name,
                             const std::string& module_dir, const std::string& picture_dir = "pictures");
 

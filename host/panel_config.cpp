@@ -1,0 +1,233 @@
+#include "panel_config.h"
+
+#include <sys/stat.h>
+
+#include <cctype>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <fstream>
+#include <istream>
+#include <map>
+#include <set>
+
+#include "draw.h"
+#include "host.h"
+
+namespace host {
+namespace {
+
+constexpr int MAX_PIXELS = 10000;  // a window's or a gauge's width or height
+constexpr int MAX_INDEX = 999;     // the NN of [WindowNN] and gaugeNN
+
+std::string trim(const std::string& s) {
+    size_t begin = s.find_first_not_of(" \t\r");
+    if (begin == std::string::npos) return "";
+    size_t end = s.find_last_not_of(" \t\r");
+    return s.substr(begin, end - begin + 1);
+}
+
+std::string without_comment(const std::string& line) {
+    return line.substr(0, std::min(line.find("//"), line.find(';')));
+}
+
+bool is_name(const std::string& s) {
+    if (s.empty()) return false;
+    for (char c : s)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-') return false;
+    return true;
+}
+
+bool all_digits(const std::string& s) {
+    if (s.empty()) return false;
+    for (char c : s)
+        if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+    return true;
+}
+
+std::vector<std::string> split_fields(const std::string& value) {
+    std::vector<std::string> fields;
+    size_t start = 0;
+    for (;;) {
+        size_t comma = value.find(',', start);
+        fields.push_back(trim(value.substr(start, comma - start)));
+        if (comma == std::string::npos) return fields;
+        start = comma + 1;
+    }
+}
+
+std::string window_title(int number) {
+    std::string digits = std::to_string(number);
+    return "Window" + std::string(digits.size() < 2 ? 1 : 0, '0') + digits;
+}
+
+class Reader {
+public:
+    explicit Reader(std::string source) { config_.source = std::move(source); }
+
+    void line(const std::string& text) {
+        ++line_;
+        std::string s = trim(without_comment(text));
+        if (s.empty()) return;
+        if (s.front() == '[') return section(s);
+        size_t equals = s.find('=');
+        if (equals == std::string::npos) fail("not a [section] nor a key=value line: " + s);
+        std::string key = trim(s.substr(0, equals));
+        std::string value = trim(s.substr(equals + 1));
+        if (!window_) fail(key + "= before any [WindowNN] section");
+        if (key == "size") return size(value);
+        if (key == "name") return name(value);
+        if (key.compare(0, 5, "gauge") == 0 && all_digits(key.substr(5))) return gauge(key, value);
+        fail("unknown key " + key + " (a window has size=, name= and gaugeNN=)");
+    }
+
+    PanelConfig finish() {
+        close_window();
+        return std::move(config_);
+    }
+
+private:
+    [[noreturn]] void fail(const std::string& what) const { fail_at(line_, what); }
+    [[noreturn]] void fail_at(int line, const std::string& what) const {
+        throw PanelConfigError(config_.source + ":" + std::to_string(line) + ": " + what);
+    }
+
+    int whole(const std::string& field, const std::string& what, long min, long max) const {
+        bool negative = !field.empty() && field[0] == '-';
+        if (!all_digits(negative ? field.substr(1) : field)) fail(what + " is not a whole number: '" + field + "'");
+        errno = 0;
+        long v = std::strtol(field.c_str(), nullptr, 10);
+        if (errno == ERANGE || v < min || v > max)
+            fail(what + " out of range: " + field + " (" + std::to_string(min) + " to " + std::to_string(max) + ")");
+        return static_cast<int>(v);
+    }
+    int index(const std::string& digits, const std::string& what) const {
+        if (!all_digits(digits)) fail(what + " needs a number: " + what + "NN");
+        return whole(digits, what + " number", 0, MAX_INDEX);
+    }
+
+    void section(const std::string& s) {
+        if (s.back() != ']') fail("a section line ends with ']': " + s);
+        std::string title = s.substr(1, s.size() - 2);
+        if (title.compare(0, 6, "Window") != 0) fail("unknown section [" + title + "] (only [WindowNN] sections)");
+        int number = index(title.substr(6), "Window");
+        close_window();
+        for (const PanelWindow& w : config_.windows)
+            if (w.number == number) fail("[" + window_title(number) + "] twice (first on line " + std::to_string(w.line) + ")");
+        config_.windows.push_back(PanelWindow{number, window_title(number), 0, 0, line_, {}});
+        window_ = &config_.windows.back();
+        name_line_ = 0;
+        gauge_numbers_.clear();
+    }
+
+    void size(const std::string& value) {
+        if (window_->width) fail("size given twice");
+        std::vector<std::string> f = split_fields(value);
+        if (f.size() != 2) fail("size=width,height");
+        window_->width = whole(f[0], "window width", 1, MAX_PIXELS);
+        window_->height = whole(f[1], "window height", 1, MAX_PIXELS);
+    }
+
+    void name(const std::string& value) {
+        if (name_line_) fail("name given twice");
+        if (!is_name(value)) fail("a window name holds only letters, digits, '-' and '_': '" + value + "'");
+        window_->name = value;
+        name_line_ = line_;
+    }
+
+    void gauge(const std::string& key, const std::string& value) {
+        const char* usage = "gaugeNN=module!gauge, x, y[, w, h]";
+        PanelGauge g;
+        g.number = index(key.substr(5), "gauge");
+        g.line = line_;
+        if (!gauge_numbers_.insert(g.number).second) fail(key + " twice in [" + window_title(window_->number) + "]");
+        std::vector<std::string> f = split_fields(value);
+        size_t bang = f[0].find('!');
+        if ((f.size() != 3 && f.size() != 5) || bang == std::string::npos) fail(std::string("usage: ") + usage);
+        g.module = f[0].substr(0, bang);
+        std::string name = f[0].substr(bang + 1);
+        if (!is_name(g.module) || !is_name(name)) fail("a module and a gauge name hold only letters, digits, '-' and '_': " + f[0]);
+        if (name != g.module) fail("gauge " + name + " is not in module " + g.module + ": each module holds one gauge of its own name");
+        auto first = modules_.emplace(g.module, line_);
+        if (!first.second) fail(g.module + " named twice (first on line " + std::to_string(first.first->second) + ")");
+        g.x = whole(f[1], "x", 0, MAX_PIXELS - 1);
+        g.y = whole(f[2], "y", 0, MAX_PIXELS - 1);
+        if (f.size() == 5) {
+            g.width = whole(f[3], "w", 1, MAX_PIXELS);
+            g.height = whole(f[4], "h", 1, MAX_PIXELS);
+        }
+        window_->gauges.push_back(g);
+    }
+
+    // A window's size may follow its gauges: its gauges' positions are checked once it closes.
+    void close_window() {
+        if (!window_) return;
+        if (!window_->width) fail_at(window_->line, "[" + window_title(window_->number) + "] has no size=width,height");
+        for (const PanelGauge& g : window_->gauges) {
+            if (g.x >= window_->width) fail_at(g.line, "x out of range: " + std::to_string(g.x) + " (0 to " + std::to_string(window_->width - 1) + ")");
+            if (g.y >= window_->height) fail_at(g.line, "y out of range: " + std::to_string(g.y) + " (0 to " + std::to_string(window_->height - 1) + ")");
+        }
+        // The window's pictures are named after it.
+        for (const PanelWindow& w : config_.windows)
+            if (&w != window_ && w.name == window_->name)
+                fail_at(name_line_ ? name_line_ : window_->line,
+                        "two windows named " + w.name + " (the other on line " + std::to_string(w.line) + ")");
+        window_ = nullptr;
+    }
+
+    PanelConfig config_;
+    int line_ = 0;
+    PanelWindow* window_ = nullptr;
+    int name_line_ = 0;  // of the open window, 0 while it has its default name
+    std::set<int> gauge_numbers_;         // in the open window
+    std::map<std::string, int> modules_;  // in the whole file: the line that first names each
+};
+
+void check_modules(const Host& host, const PanelConfig& config, const std::string& module_dir) {
+    for (const PanelWindow& w : config.windows)
+        for (const PanelGauge& g : w.gauges) {
+            auto fail = [&](const std::string& what) {
+                throw PanelConfigError(config.source + ":" + std::to_string(g.line) + ": " + what);
+            };
+            std::string path = panel_module_path(module_dir, g.module);
+            struct stat st;
+            if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) fail("no module " + g.module + " (" + path + ")");
+            for (const auto& m : host.modules())
+                if (m->name == g.module) fail(g.module + " is loaded already");
+        }
+}
+
+}  // namespace
+
+PanelConfig parse_panel_config(std::istream& in, const std::string& source_name) {
+    Reader reader(source_name);
+    std::string text;
+    while (std::getline(in, text)) reader.line(text);
+    return reader.finish();
+}
+
+PanelConfig read_panel_config(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) throw PanelConfigError(path + ": cannot read the panel configuration");
+    return parse_panel_config(in, path);
+}
+
+std::string panel_module_path(const std::string& module_dir, const std::string& module) {
+    return module_dir + "/" + module + ".gau";
+}
+
+PanelConfig load_panel(Host& host, const std::string& path, const std::string& module_dir) {
+    PanelConfig config = read_panel_config(path);
+    check_modules(host, config, module_dir);
+    for (PanelWindow& w : config.windows)
+        for (PanelGauge& g : w.gauges) {
+            LoadedModule& m = host.load(panel_module_path(module_dir, g.module));
+            if (g.width) continue;
+            const Bitmap& face = face_bitmap(m);
+            g.width = face.width;
+            g.height = face.height;
+        }
+    return config;
+}
+
+}  // namespace host

@@ -1,0 +1,51 @@
+// Panel configuration files, as the simulator reads them to name and place the gauges: a section
+// per panel window and a line per gauge (the README's "Panel configurations").
+#pragma once
+
+#include <iosfwd>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace host {
+
+class Host;
+
+// "<file>:<line>: <what>"
+struct PanelConfigError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct PanelGauge {
+    int number = 0;      // the NN of gaugeNN
+    std::string module;  // the module file's name without .gau, and the name of its one gauge
+    int x = 0, y = 0;
+    int width = 0, height = 0;  // 0 when the line gives none: the face's size, once loaded
+    int line = 0;
+};
+
+struct PanelWindow {
+    int number = 0;    // the NN of [WindowNN]
+    std::string name;  // its name=, or WindowNN
+    int width = 0, height = 0;
+    int line = 0;
+    std::vector<PanelGauge> gauges;  // in file order
+};
+
+struct PanelConfig {
+    std::string source;
+    std::vector<PanelWindow> windows;  // in file order
+};
+
+// The file's windows and gauges. Throws PanelConfigError at the first bad line.
+PanelConfig parse_panel_config(std::istream& in, const std::string& source_name);
+PanelConfig read_panel_config(const std::string& path);
+
+std::string panel_module_path(const std::string& module_dir, const std::string& module);
+
+// Reads the file, checks that every module it names is in module_dir and none is loaded yet, then
+// loads them in file order and gives each gauge without a size its face's size. A bad file
+// (PanelConfigError) loads nothing; a module that fails the loader's checks throws LoadError.
+PanelConfig load_panel(Host& host, const std::string& path, const std::string& module_dir);
+
+}  // namespace host

@@ -1,0 +1,237 @@
+// Panel configuration files: the reader's errors, a good file loaded into the host, and the
+// scenario's panel and draw panel commands, on the tests' small modules.
+#include <cairo.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "draw.h"
+#include "panel_config.h"
+#include "scenario.h"
+#include "support.h"
+
+namespace {
+
+std::string fresh_directory() {
+    std::string pattern = ::testing::TempDir() + "panelcfgXXXXXX";
+    EXPECT_NE(mkdtemp(pattern.data()), nullptr);
+    return pattern + "/";
+}
+
+std::string write_file(const std::string& path, const std::string& text) {
+    std::ofstream(path) << text;
+    return path;
+}
+
+// Two windows, the second written first; the fixture's two modules, one scaled to twice its face.
+const char* GOOD_PANEL = R"(// the overhead first
+[Window01]
+name=overhead
+size=200,100
+gauge03=ryxbare!ryxbare, 30, 10, 120, 80   ; twice the face
+
+[Window00]
+size=300,200
+gauge00=ryxfixture!ryxfixture, 20, 40
+)";
+
+TEST(PanelConfigReader, ABadFileGivesItsLineAndLoadsNothing) {
+    struct Case {
+        const char* what;
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {"a gauge before any window", "gauge00=ryxbare!ryxbare, 0, 0\n", "bad.cfg:1: gauge00= before any [WindowNN] section"},
+        {"an unknown section", "[Window00]\nsize=10,10\n[Views]\n", "bad.cfg:3: unknown section [Views]"},
+        {"a window without its number", "[Window]\n", "bad.cfg:1: Window needs a number"},
+        {"a line that is no key", "[Window00]\nsize=100,100\ngauge00 ryxbare\n", "bad.cfg:3: not a [section] nor a key=value line"},
+        {"an unknown key", "[Window00]\nsize=100,100\nfile=panel.bmp\n", "bad.cfg:3: unknown key file"},
+        {"a gauge without module!gauge", "[Window00]\nsize=100,100\ngauge00=ryxbare, 0, 0\n",
+         "bad.cfg:3: usage: gaugeNN=module!gauge, x, y[, w, h]"},
+        {"a width without its height", "[Window00]\nsize=100,100\ngauge00=ryxbare!ryxbare, 0, 0, 10\n", "bad.cfg:3: usage: "},
+        {"a gauge not its module's", "[Window00]\nsize=100,100\ngauge00=ryxbare!ryxfixture, 0, 0\n",
+         "bad.cfg:3: gauge ryxfixture is not in module ryxbare"},
+        {"a position that is no number", "[Window00]\nsize=100,100\ngauge00=ryxbare!ryxbare, 10, top\n",
+         "bad.cfg:3: y is not a whole number: 'top'"},
+        {"a negative position", "[Window00]\nsize=100,100\ngauge00=ryxbare!ryxbare, -5, 0\n", "bad.cfg:3: x out of range: -5"},
+        {"a position outside its window, whose size comes after", "[Window00]\ngauge00=ryxbare!ryxbare, 0, 50\nsize=100,50\n",
+         "bad.cfg:2: y out of range: 50 (0 to 49)"},
+        {"a gauge of no width", "[Window00]\nsize=100,100\ngauge00=ryxbare!ryxbare, 0, 0, 0, 40\n",
+         "bad.cfg:3: w out of range: 0 (1 to 10000)"},
+        {"a window too high", "[Window00]\nsize=100,20000\n", "bad.cfg:2: window height out of range: 20000 (1 to 10000)"},
+        {"a number beyond any range", "[Window00]\nsize=100,99999999999999999999\n", "bad.cfg:2: window height out of range"},
+        {"a window without a size", "[Window00]\nname=main\n\n[Window01]\nsize=10,10\n", "bad.cfg:1: [Window00] has no size=width,height"},
+        {"a window twice", "[Window00]\nsize=10,10\n[Window00]\n", "bad.cfg:3: [Window00] twice (first on line 1)"},
+        {"two windows of one name", "[Window00]\nsize=10,10\nname=main\n[Window01]\nname=main\nsize=10,10\n",
+         "bad.cfg:5: two windows named main (the other on line 1)"},
+        {"a window name that cannot name a picture", "[Window00]\nsize=10,10\nname=main panel\n",
+         "bad.cfg:3: a window name holds only letters"},
+        {"a gauge number twice in a window", "[Window00]\nsize=100,100\ngauge00=ryxbare!ryxbare, 0, 0\ngauge00=ryxfixture!ryxfixture, 0, 0\n",
+         "bad.cfg:4: gauge00 twice in [Window00]"},
+        {"a gauge named twice in the file",
+         "[Window00]\nsize=100,100\ngauge00=ryxbare!ryxbare, 0, 0\n[Window01]\nsize=100,100\ngauge00=ryxbare!ryxbare, 0, 0\n",
+         "bad.cfg:6: ryxbare named twice (first on line 3)"},
+        {"a missing module, after one that is there",
+         "[Window00]\nsize=100,100\ngauge00=ryxbare!ryxbare, 0, 0 // here\ngauge01=ryxnothere!ryxnothere, 0, 0\n",
+         "bad.cfg:4: no module ryxnothere ("},
+    };
+    std::string path = fresh_directory() + "bad.cfg";
+    for (const Case& c : cases) {
+        write_file(path, c.text);
+        host::Host h;
+        try {
+            host::load_panel(h, path, FIXTURE_DIR);
+            ADD_FAILURE() << c.what << ": no error";
+        } catch (const host::PanelConfigError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << c.what << ": " << e.what();
+        }
+        EXPECT_TRUE(h.modules().empty()) << c.what;
+    }
+}
+
+TEST(PanelConfigLoad, AGoodFileLoadsItsGaugesInFileOrderAtTheirPlaces) {
+    std::string path = write_file(fresh_directory() + "good.cfg", GOOD_PANEL);
+    host::Host h;
+    host::PanelConfig panel = host::load_panel(h, path, FIXTURE_DIR);
+    ASSERT_EQ(h.modules().size(), 2u);
+    EXPECT_EQ(h.modules()[0]->name, "ryxbare");
+    EXPECT_EQ(h.modules()[1]->name, "ryxfixture");
+
+    struct Placed {
+        const char* window;
+        int window_width, window_height;
+        const char* module;
+        int number, x, y, width, height;
+    } expected[] = {
+        {"overhead", 200, 100, "ryxbare", 3, 30, 10, 120, 80},
+        {"Window00", 300, 200, "ryxfixture", 0, 20, 40, 120, 130},  // the face's size
+    };
+    ASSERT_EQ(panel.windows.size(), 2u);
+    for (size_t i = 0; i < panel.windows.size(); ++i) {
+        const host::PanelWindow& w = panel.windows[i];
+        const Placed& e = expected[i];
+        EXPECT_EQ(w.name, e.window);
+        EXPECT_EQ(w.width, e.window_width) << e.window;
+        EXPECT_EQ(w.height, e.window_height) << e.window;
+        ASSERT_EQ(w.gauges.size(), 1u) << e.window;
+        const host::PanelGauge& g = w.gauges[0];
+        EXPECT_EQ(g.module, e.module);
+        EXPECT_EQ(g.number, e.number) << e.module;
+        EXPECT_EQ(g.x, e.x) << e.module;
+        EXPECT_EQ(g.y, e.y) << e.module;
+        EXPECT_EQ(g.width, e.width) << e.module;
+        EXPECT_EQ(g.height, e.height) << e.module;
+    }
+
+    try {
+        host::load_panel(h, path, FIXTURE_DIR);
+        ADD_FAILURE() << "the panel loaded twice";
+    } catch (const host::PanelConfigError& e) {
+        EXPECT_NE(std::string(e.what()).find("good.cfg:5: ryxbare is loaded already"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(h.modules().size(), 2u);
+}
+
+TEST(PanelConfigDraw, EachGaugeIsDrawnAtItsPlaceAndScaledToItsSize) {
+    std::string path = write_file(fresh_directory() + "good.cfg", GOOD_PANEL);
+    host::Host h;
+    host::PanelConfig panel = host::load_panel(h, path, FIXTURE_DIR);
+    h.cell("lbus") = 1;
+    h.run_frames(1);
+
+    host::Bitmap fixture = host::render_gauge(h.module("ryxfixture"), false);
+    host::Bitmap main = host::render_panel_window(h, panel.windows[1], false);
+    ASSERT_EQ(main.width, 300);
+    ASSERT_EQ(main.height, 200);
+    for (int y = 0; y < fixture.height; ++y)
+        for (int x = 0; x < fixture.width; ++x)
+            if (fixture.at(x, y)) {
+                ASSERT_EQ(main.at(20 + x, 40 + y), fixture.at(x, y)) << x << "," << y;
+            }
+    EXPECT_EQ(main.at(19, 40), 0u) << "the window is black around its gauges";
+
+    // The bare gauge's panel-grey corners, at twice the face's size.
+    host::Bitmap bare = host::render_gauge(h.module("ryxbare"), false);
+    host::Bitmap overhead = host::render_panel_window(h, panel.windows[0], false);
+    const uint32_t grey = bare.at(2, 2);
+    ASSERT_EQ(bare.at(57, 37), grey);
+    EXPECT_EQ(overhead.at(30 + 4, 10 + 4), grey);
+    EXPECT_EQ(overhead.at(30 + 116, 10 + 76), grey) << "scaled to 120 by 80";
+    EXPECT_EQ(overhead.at(30 + 122, 10 + 40), 0u);
+    EXPECT_EQ(overhead.at(30 + 60, 10 + 82), 0u);
+}
+
+std::pair<int, int> png_size(const std::string& path) {
+    cairo_surface_t* s = cairo_image_surface_create_from_png(path.c_str());
+    std::pair<int, int> size{0, 0};
+    if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS)
+        size = {cairo_image_surface_get_width(s), cairo_image_surface_get_height(s)};
+    cairo_surface_destroy(s);
+    return size;
+}
+
+// The scenario and its panel file laid out as the repository's: scenarios/ beside panels/.
+class PanelConfigScenario : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fresh_directory();
+        mkdir((dir_ + "scenarios").c_str(), 0755);
+        mkdir((dir_ + "panels").c_str(), 0755);
+        write_file(dir_ + "panels/good.cfg", GOOD_PANEL);
+        write_file(dir_ + "panels/bad.cfg", "[Window00]\nsize=10,10\ngauge00=ryxbare!ryxbare, 0\n");
+    }
+    host::ScenarioResult run(const std::string& text, std::string* output = nullptr) {
+        std::istringstream in(text);
+        std::ostringstream out;
+        host::ScenarioResult r = host::run_scenario(in, out, dir_ + "scenarios/test.scn", FIXTURE_DIR, dir_ + "pictures");
+        if (output) *output = out.str();
+        return r;
+    }
+    std::string dir_;
+};
+
+TEST_F(PanelConfigScenario, DrawPanelWritesOnePicturePerWindow) {
+    std::string out;
+    run("panel ../panels/good.cfg\ncell lbus 1\nrun 1\ndraw panel both start\n", &out);
+    EXPECT_NE(out.find("panel ../panels/good.cfg: 2 gauges in 2 windows"), std::string::npos) << out;
+    struct Picture {
+        const char* file;
+        int width, height;
+    } pictures[] = {
+        {"overhead-start-day.png", 200, 100},
+        {"overhead-start-night.png", 200, 100},
+        {"Window00-start-day.png", 300, 200},
+        {"Window00-start-night.png", 300, 200},
+    };
+    for (const Picture& p : pictures) {
+        std::string path = dir_ + "pictures/" + p.file;
+        EXPECT_EQ(png_size(path), std::make_pair(p.width, p.height)) << p.file;
+        EXPECT_NE(out.find("picture " + path), std::string::npos) << out;
+    }
+    EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 5) << out;
+}
+
+TEST_F(PanelConfigScenario, LinesThatCannotBeCarriedOutNameTheirLine) {
+    struct Case {
+        const char* what;
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {"a bad panel file", "panel ../panels/bad.cfg\n", "scenarios/../panels/bad.cfg:3: usage: gaugeNN="},
+        {"a missing panel file", "panel ../panels/none.cfg\n", "none.cfg: cannot read the panel configuration"},
+        {"a second panel", "panel ../panels/good.cfg\npanel ../panels/good.cfg\n", "test.scn:2: a scenario reads one panel configuration"},
+        {"draw panel before any panel", "load ryxbare\ndraw panel\n", "test.scn:2: draw panel needs a panel configuration read first"},
+    };
+    for (const Case& c : cases) {
+        try {
+            run(c.text);
+            ADD_FAILURE() << c.what;
+        } catch (const host::ScenarioError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << c.what << ": " << e.what();
+        }
+    }
+}
+
+}  // namespace
