@@ -1,0 +1,53 @@
+// Where everything of the standby altimeter lies: the dial in the upper part of the face with the
+// counter (ten-thousands and thousands drums and the fixed three zeros) above its centre, the
+// millibar and inches-of-mercury windows below it, the barometric knob at the lower right and the
+// airspeed strip along the bottom.
+#pragma once
+
+#include "elements.h"
+
+namespace stbyalt_layout {
+
+using gauge::mark;
+using gauge::Place;
+using gauge::Scale;
+
+constexpr int32_t FACE_WIDTH = 210, FACE_HEIGHT = 204;
+constexpr int32_t DIAL_X = 100, DIAL_Y = 84, DIAL_RADIUS = 72;
+
+constexpr Place FACE = {1, 0, 0, FACE_WIDTH, FACE_HEIGHT};
+constexpr Place LIT_FACE = {2, 0, 0, FACE_WIDTH, FACE_HEIGHT};
+
+// The strip: 2 pixels per knot behind a window 170 pixels wide; the knot the strip is moved to
+// stands under the index in the middle of the window.
+constexpr int32_t STRIP_WINDOW_X = 20, STRIP_WINDOW_Y = 172, STRIP_WINDOW_WIDTH = 170, STRIP_WINDOW_HEIGHT = 22;
+constexpr double STRIP_PIXELS_PER_KNOT = 2.0;
+constexpr double STRIP_LOWEST_KNOTS = 52.5, STRIP_HIGHEST_KNOTS = 350;
+constexpr int32_t STRIP_WIDTH = STRIP_WINDOW_WIDTH + 350 * 2;
+constexpr Place AIRSPEED_STRIP = {3, STRIP_WINDOW_X, STRIP_WINDOW_Y, STRIP_WIDTH, STRIP_WINDOW_HEIGHT};
+
+constexpr Place MILLIBAR_WINDOW = gauge::area(60, 94, 32, 14);
+constexpr Place INHG_WINDOW = gauge::area(108, 94, 32, 14);
+
+constexpr int32_t DRUM_WIDTH = 12, DRUM_HEIGHT = 18, COUNTER_Y = 40;
+constexpr Place THOUSANDS_DRUM = {4, DIAL_X - 21, COUNTER_Y, DRUM_WIDTH, DRUM_HEIGHT};
+constexpr Place TEN_THOUSANDS_DRUM = {5, DIAL_X - 34, COUNTER_Y, DRUM_WIDTH, DRUM_HEIGHT};
+
+// The pointer: 0 and 999 ft both at twelve o'clock, one turn between them.
+constexpr int32_t POINTER_TIP_RADIUS = 64;
+constexpr Place ALTITUDE_POINTER = {6, DIAL_X, DIAL_Y, 68, 8, 4, 4};
+constexpr Scale<2> ALTITUDE_SCALE = {{mark({DIAL_X, DIAL_Y - POINTER_TIP_RADIUS}, 0),
+                                      mark({DIAL_X, DIAL_Y - POINTER_TIP_RADIUS}, 999)}};
+
+// The knob index turns a tenth of a turn per click.
+constexpr int32_t KNOB_X = 186, KNOB_Y = 146, KNOB_INDEX_RADIUS = 11;
+constexpr Place BARO_KNOB_INDEX = {7, KNOB_X, KNOB_Y, 14, 4, 0, 2};
+constexpr Scale<4> KNOB_INDEX_SCALE = {{mark({KNOB_X, KNOB_Y - KNOB_INDEX_RADIUS}, 0),
+                                        mark({KNOB_X + KNOB_INDEX_RADIUS, KNOB_Y}, 2.5),
+                                        mark({KNOB_X, KNOB_Y + KNOB_INDEX_RADIUS}, 5),
+                                        mark({KNOB_X - KNOB_INDEX_RADIUS, KNOB_Y}, 7.5)}};
+
+constexpr Place BARO_KNOB_LEFT = gauge::area(KNOB_X - 16, KNOB_Y - 16, 16, 32);
+constexpr Place BARO_KNOB_RIGHT = gauge::area(KNOB_X, KNOB_Y - 16, 16, 32);
+
+}  // namespace stbyalt_layout
