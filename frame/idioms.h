@@ -107,6 +107,15 @@ inline double reversed_dim_picture(int32_t dim_copy) { return dim_copy != 0 ? 0.
 // Degrees Rankine, as the simulator gives engine and oil temperatures, to degrees Celsius.
 inline double rankine_to_celsius(double rankine) { return (rankine - 459.67 - 32) * 0.5555555555555556; }
 
+// An icon's picture from a simulator state: truncated toward zero, and held within its pictures so
+// that a state outside them shows the nearest one rather than nothing.
+inline double picture_within(double state, int32_t pictures) {
+    int32_t index = to_int(state);
+    if (index < 0) return 0.0;
+    if (index >= pictures) return static_cast<double>(pictures - 1);
+    return static_cast<double>(index);
+}
+
 // ---- Circular dials -------------------------------------------------------------------------
 
 // A pointer that goes round and round (the altimeter's hundreds, a bug on a full-circle scale):

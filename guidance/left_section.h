@@ -77,16 +77,9 @@ inline double degrees_window(Element* e, bool powered, float degrees) {
 
 // ---- Switch pictures -------------------------------------------------------------------------
 
-// An icon's picture from a simulator state: truncated toward zero, and held within its pictures so
-// that a state outside them shows the nearest one rather than nothing.
-inline double picture_within(double state, int32_t pictures) {
-    int32_t index = gauge::to_int(state);
-    if (index < 0) return 0.0;
-    if (index >= pictures) return static_cast<double>(pictures - 1);
-    return static_cast<double>(index);
-}
-// A two-position switch or knob showing the simulator state of its element's own record.
-inline double FSAPI switch_picture(Element* e) { return picture_within(gauge::source_value(e, 0), 2); }
+// A two-position switch or knob showing the simulator state of its element's own record, held
+// within its two pictures.
+inline double FSAPI switch_picture(Element* e) { return gauge::picture_within(gauge::source_value(e, 0), 2); }
 
 // ---- WING LDG LTS ----------------------------------------------------------------------------
 

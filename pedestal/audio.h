@@ -84,13 +84,8 @@ void pre_update() {
 
 constexpr int32_t PICTURES = 2;  // off (or down), on (or up)
 
-// A simulator state as a picture: truncated toward zero and held within the two pictures, so that
-// a value outside them shows the nearer one rather than nothing.
-inline double picture_of(double state) {
-    int32_t index = gauge::to_int(state);
-    if (index < 0) return 0.0;
-    return index >= PICTURES ? PICTURES - 1.0 : static_cast<double>(index);
-}
+// A simulator state as a picture, held within the two pictures.
+inline double picture_of(double state) { return gauge::picture_within(state, PICTURES); }
 
 // A lit button showing the simulator state of its own record: bright while the state is exactly 1
 // and the panel is powered.
