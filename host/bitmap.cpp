@@ -2,6 +2,11 @@
 
 #include <cstdio>
 
+#if defined(_WIN32)
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#endif
+
 namespace host {
 namespace {
 
@@ -15,6 +20,29 @@ void put32(std::vector<unsigned char>& out, uint32_t v) {
 }
 uint32_t get16(const unsigned char* p) { return p[0] | (p[1] << 8); }
 uint32_t get32(const unsigned char* p) { return get16(p) | (get16(p + 2) << 16); }
+
+constexpr size_t FILE_HEADER = 14;
+
+// A 24-bit uncompressed bitmap from its info header on, its rows `pixels_at` bytes after it.
+bool read_dib(const unsigned char* dib, size_t size, size_t pixels_at, Bitmap& b) {
+    int32_t width = static_cast<int32_t>(get32(&dib[4]));
+    int32_t height = static_cast<int32_t>(get32(&dib[8]));
+    if (get16(&dib[14]) != 24 || get32(&dib[16]) != 0 || width <= 0 || height == 0 || width > 8192) return false;
+    bool bottom_up = height > 0;
+    if (!bottom_up) height = -height;
+    if (height > 8192) return false;
+    const size_t row = (static_cast<size_t>(width) * 3 + 3) & ~size_t{3};
+    if (pixels_at + row * height > size) return false;
+    b.width = width;
+    b.height = height;
+    b.pixels.assign(static_cast<size_t>(width) * height, 0);
+    for (int y = 0; y < height; ++y) {
+        const unsigned char* src = &dib[pixels_at + row * (bottom_up ? height - 1 - y : y)];
+        for (int x = 0; x < width; ++x)
+            b.pixels[static_cast<size_t>(y) * width + x] = src[3 * x] | (src[3 * x + 1] << 8) | (src[3 * x + 2] << 16);
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -66,25 +94,25 @@ bool read_bmp(const std::string& path, Bitmap& b) {
     size_t got = data.empty() ? 0 : std::fread(data.data(), 1, data.size(), f);
     std::fclose(f);
     data.resize(got);
-    if (data.size() < 54 || data[0] != 'B' || data[1] != 'M') return false;
+    if (data.size() < FILE_HEADER + 40 || data[0] != 'B' || data[1] != 'M') return false;
     uint32_t offset = get32(&data[10]);
-    int32_t width = static_cast<int32_t>(get32(&data[18]));
-    int32_t height = static_cast<int32_t>(get32(&data[22]));
-    if (get16(&data[28]) != 24 || get32(&data[30]) != 0 || width <= 0 || height == 0 || width > 8192) return false;
-    bool bottom_up = height > 0;
-    if (!bottom_up) height = -height;
-    if (height > 8192) return false;
-    const size_t row = (static_cast<size_t>(width) * 3 + 3) & ~size_t{3};
-    if (offset + row * height > data.size()) return false;
-    b.width = width;
-    b.height = height;
-    b.pixels.assign(static_cast<size_t>(width) * height, 0);
-    for (int y = 0; y < height; ++y) {
-        const unsigned char* src = &data[offset + row * (bottom_up ? height - 1 - y : y)];
-        for (int x = 0; x < width; ++x)
-            b.pixels[static_cast<size_t>(y) * width + x] = src[3 * x] | (src[3 * x + 1] << 8) | (src[3 * x + 2] << 16);
-    }
-    return true;
+    if (offset < FILE_HEADER) return false;
+    return read_dib(&data[FILE_HEADER], data.size() - FILE_HEADER, offset - FILE_HEADER, b);
 }
+
+#if defined(_WIN32)
+bool read_bitmap_resource(void* module, int id, Bitmap& b) {
+    HMODULE m = static_cast<HMODULE>(module);
+    HRSRC found = FindResourceA(m, MAKEINTRESOURCEA(id), RT_BITMAP);
+    if (!found) return false;
+    HGLOBAL loaded = LoadResource(m, found);
+    const void* data = loaded ? LockResource(loaded) : nullptr;
+    if (!data) return false;
+    size_t size = SizeofResource(m, found);
+    if (size < 40) return false;
+    auto dib = static_cast<const unsigned char*>(data);
+    return read_dib(dib, size, get32(dib), b);
+}
+#endif
 
 }  // namespace host

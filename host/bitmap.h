@@ -1,5 +1,6 @@
 // 24-bit uncompressed BMP files: what the artwork generator writes for the modules' bitmap
-// resources, and what the stand-in host reads to draw the gauges.
+// resources, and what the stand-in host reads to draw the gauges (in the Windows form, from the
+// module's BITMAP resources: the same bitmap without its file header).
 #pragma once
 
 #include <cstdint>
@@ -17,5 +18,10 @@ struct Bitmap {
 
 bool write_bmp(const std::string& path, const Bitmap& bitmap);
 bool read_bmp(const std::string& path, Bitmap& bitmap);
+
+#if defined(_WIN32)
+// The BITMAP resource `id` of the loaded module `module` (its HMODULE).
+bool read_bitmap_resource(void* module, int id, Bitmap& bitmap);
+#endif
 
 }  // namespace host

@@ -1,6 +1,11 @@
 #include "loader.h"
 
+#if defined(_WIN32)
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#else
 #include <dlfcn.h>
+#endif
 
 #include <algorithm>
 
@@ -8,6 +13,27 @@
 
 namespace host {
 namespace {
+
+#if defined(_WIN32)
+// By its full path: LoadLibraryA would look for a relative one along the DLL search path.
+void* open_library(const std::string& path) {
+    std::string windows_path = path;
+    std::replace(windows_path.begin(), windows_path.end(), '/', '\\');
+    char full[MAX_PATH];
+    DWORD length = GetFullPathNameA(windows_path.c_str(), MAX_PATH, full, nullptr);
+    return LoadLibraryA(length > 0 && length < MAX_PATH ? full : windows_path.c_str());
+}
+std::string open_error() { return "error " + std::to_string(GetLastError()); }
+void* library_symbol(void* handle, const char* name) {
+    return reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(handle), name));
+}
+void close_library(void* handle) { FreeLibrary(static_cast<HMODULE>(handle)); }
+#else
+void* open_library(const std::string& path) { return dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL); }
+std::string open_error() { return dlerror(); }
+void* library_symbol(void* handle, const char* name) { return dlsym(handle, name); }
+void close_library(void* handle) { dlclose(handle); }
+#endif
 
 void check_element(const LoadedModule& m, const gauge::Element& e, size_t index) {
     auto fail = [&](const std::string& why) {
@@ -97,6 +123,16 @@ int expected_callbacks(gauge::ElementKind kind) {
     return -1;
 }
 
+std::vector<int> named_bitmaps(const LoadedModule& m) {
+    std::vector<int> ids;
+    for (const gauge::Element* e : m.elements) {
+        if (e->resource_id < 1) continue;
+        int pictures = e->kind == gauge::ElementKind::Icon ? e->picture_count : 1;
+        for (int i = 0; i < pictures; ++i) ids.push_back(e->resource_id + i);
+    }
+    return ids;
+}
+
 std::string module_name(const std::string& path) {
     std::string name = path.substr(path.find_last_of('/') + 1);
     auto dot = name.rfind('.');
@@ -113,19 +149,19 @@ std::unique_ptr<LoadedModule> open_module(const std::string& path, gauge::Servic
     auto m = std::make_unique<LoadedModule>();
     m->path = path;
     m->name = module_name(path);
-    m->handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!m->handle) throw LoadError(path + ": cannot load: " + dlerror());
-    m->linkage = static_cast<gauge::Linkage*>(dlsym(m->handle, "Linkage"));
-    m->import_table = static_cast<gauge::ImportTableRecord*>(dlsym(m->handle, "ImportTable"));
+    m->handle = open_library(path);
+    if (!m->handle) throw LoadError(path + ": cannot load: " + open_error());
+    m->linkage = static_cast<gauge::Linkage*>(library_symbol(m->handle, "Linkage"));
+    m->import_table = static_cast<gauge::ImportTableRecord*>(library_symbol(m->handle, "ImportTable"));
     try {
         if (!m->linkage || !m->import_table) throw LoadError(path + ": does not export Linkage and ImportTable");
         check_linkage(*m);
         m->places = read_places(places_file(path));
     } catch (const LoadError&) {
-        dlclose(m->handle);
+        close_library(m->handle);
         throw;
     } catch (const std::exception& e) {
-        dlclose(m->handle);
+        close_library(m->handle);
         throw LoadError(e.what());
     }
     m->import_table->services.table = services;
@@ -135,7 +171,7 @@ std::unique_ptr<LoadedModule> open_module(const std::string& path, gauge::Servic
 }
 
 void close_module(LoadedModule& m) {
-    if (m.handle) dlclose(m.handle);
+    if (m.handle) close_library(m.handle);
     m.handle = nullptr;
 }
 

@@ -28,7 +28,7 @@ constexpr unsigned char GUARD_BYTE = 0xA5;
 struct LoadedModule {
     std::string path;
     std::string name;
-    void* handle = nullptr;
+    void* handle = nullptr;                   // natively dlopen's, in the Windows form the HMODULE
     gauge::Linkage* linkage = nullptr;
     gauge::ImportTableRecord* import_table = nullptr;
     gauge::GaugeHeader* header = nullptr;
@@ -44,6 +44,9 @@ struct LoadedModule {
 
 // The number of callbacks an element of this kind has; -1 for a kind the simulator does not know.
 int expected_callbacks(gauge::ElementKind kind);
+
+// The bitmap ids the module's elements name, in chain order: each icon's every picture.
+std::vector<int> named_bitmaps(const LoadedModule& m);
 
 // The module's name: its file name without the directory and the extension.
 std::string module_name(const std::string& path);

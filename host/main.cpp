@@ -1,6 +1,8 @@
 // panelhost: runs scenario files in the stand-in simulator.
 //   panelhost [--modules DIR] [--pictures DIR] SCENARIO...
-//   panelhost --bitmaps MODULE     the bitmap ids the module's elements name, one a line
+//   panelhost --bitmaps MODULE     the bitmap ids the module's elements name, one a line; the
+//                                  Windows form also reads each from the module's resources and
+//                                  fails for one it cannot read
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -8,6 +10,11 @@
 
 #include "host.h"
 #include "scenario.h"
+
+#if defined(_WIN32)
+#include <fcntl.h>
+#include <io.h>
+#endif
 
 #ifndef PANEL_MODULE_DIR
 #define PANEL_MODULE_DIR "modules"
@@ -18,11 +25,19 @@ namespace {
 int list_bitmaps(const std::string& path) {
     try {
         host::Host h;
-        for (const gauge::Element* e : h.load(path).elements) {
-            if (e->resource_id < 1) continue;
-            int pictures = e->kind == gauge::ElementKind::Icon ? e->picture_count : 1;
-            for (int i = 0; i < pictures; ++i) std::cout << e->resource_id + i << "\n";
+        const host::LoadedModule& m = h.load(path);
+        int unreadable = 0;
+        for (int id : host::named_bitmaps(m)) {
+            std::cout << id << "\n";
+#if defined(_WIN32)
+            host::Bitmap bitmap;
+            if (!host::read_bitmap_resource(m.handle, id, bitmap)) {
+                std::cerr << "panelhost: " << path << ": no readable BITMAP resource " << id << "\n";
+                ++unreadable;
+            }
+#endif
         }
+        if (unreadable) return 1;
     } catch (const std::exception& e) {
         std::cerr << "panelhost: " << e.what() << "\n";
         return 2;
@@ -33,6 +48,11 @@ int list_bitmaps(const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#if defined(_WIN32)
+    // The traces are compared byte for byte with the native ones: no CR before each LF.
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+#endif
     if (argc == 3 && std::string(argv[1]) == "--bitmaps") return list_bitmaps(argv[2]);
     std::string module_dir = PANEL_MODULE_DIR;
     std::string picture_dir = "pictures";

@@ -2,11 +2,21 @@
 # Checks every Windows gauge module: a 32-bit PE DLL that exports exactly Linkage and ImportTable,
 # imports only KERNEL32, USER32 and msvcrt, and carries as BITMAP resources every bitmap that its
 # elements name (read from the native module of the same gauge).
-#   check_windows_modules.sh <panelhost> <native build> <windows build> <modules/gauge>...
+#   check_windows_modules.sh [--wine64 <wine>] <panelhost> <native build> <windows build> <modules/gauge>...
+# With --wine64 the modules are those of the 64-bit form (PE32+, x86-64), and the Windows host of
+# that build also loads each under wine and reads every named bitmap from its resources.
 set -uo pipefail
+wine=""
+if [ "${1:-}" = "--wine64" ]; then
+  wine=$2
+  shift 2
+fi
 panelhost=$1 native=$2 windows=$3
 shift 3
-objdump=i686-w64-mingw32-objdump
+objdump=i686-w64-mingw32-objdump magic=010b architecture=i386 form="PE32 (32-bit)"
+if [ -n "$wine" ]; then
+  objdump=x86_64-w64-mingw32-objdump magic=020b architecture=i386:x86-64 form="PE32+ (64-bit)"
+fi
 failed=0
 checked=0
 for module in "$@"; do
@@ -19,8 +29,8 @@ for module in "$@"; do
   fi
   info=$($objdump -p "$file")
   problems=()
-  grep -q '^Magic[[:space:]]*010b' <<<"$info" || problems+=("not a PE32 (32-bit) image")
-  $objdump -f "$file" | grep -q 'architecture: i386' || problems+=("not built for i386")
+  grep -q "^Magic[[:space:]]*$magic" <<<"$info" || problems+=("not a $form image")
+  $objdump -f "$file" | grep -q "architecture: $architecture," || problems+=("not built for $architecture")
   grep -qE '^[[:space:]]+DLL$' <<<"$info" || problems+=("not a DLL")
   exports=$(awk '/\[Ordinal\/Name Pointer\] Table/{on=1; next} on && /^[ \t]*\[/{print $NF} on && /^$/{on=0}' <<<"$info" | sort | tr '\n' ' ')
   [ "$exports" = "ImportTable Linkage " ] || problems+=("exports [$exports] instead of exactly Linkage and ImportTable")
@@ -40,6 +50,13 @@ for module in "$@"; do
   for id in $(sort -n -u <<<"$wanted"); do
     grep -qx "$id" <<<"$resources" || problems+=("no BITMAP resource $id")
   done
+  if [ -n "$wine" ]; then
+    if ! read_there=$("$wine" "$windows/host/panelhost.exe" --bitmaps "$file" 2>&1); then
+      problems+=("the Windows host cannot read its bitmaps: $(grep -v '^[0-9]*$' <<<"$read_there" | head -3 | tr '\n' ' ')")
+    elif [ "$(sort -n <<<"$read_there")" != "$(sort -n <<<"$wanted")" ]; then
+      problems+=("the Windows host finds other bitmap ids than the native one")
+    fi
+  fi
   if [ ${#problems[@]} -gt 0 ]; then
     failed=1
     for p in "${problems[@]}"; do echo "$gauge: $p"; done
