@@ -141,10 +141,12 @@ inline double power_of_ten(int k) {
     for (int i = 0; i < k; ++i) p *= 10.0;
     return p;
 }
-// Drum digit k (0 units, 1 tens, ...) of v: fmod((v - fmod(v, 10^k)) / 10^k, 10).
+// Drum digit k (0 units, 1 tens, ...) of v: fmod((v - fmod(v, 10^k)) / 10^k, 10), from
+// p = 10^k and below = fmod(v, p).
+inline double drum_digit_of(double v, double p, double below) { return std::fmod((v - below) / p, 10.0); }
 inline double drum_digit(double v, int k) {
     double p = power_of_ten(k);
-    return std::fmod((v - std::fmod(v, p)) / p, 10.0);
+    return drum_digit_of(v, p, std::fmod(v, p));
 }
 // The units drum keeps its fraction.
 inline double units_drum(double v) { return std::fmod(v, 10.0); }
@@ -156,8 +158,9 @@ inline double roll_fraction(double v, double window) {
 // A rolling drum (k >= 1) turns during the last W units of each decade.
 inline double rolling_digit(double v, int k, double window) {
     double p = power_of_ten(k);
-    double digit = drum_digit(v, k);
-    if (std::fmod(v, p) > p - window) digit += roll_fraction(v, window);
+    double below = std::fmod(v, p);
+    double digit = drum_digit_of(v, p, below);
+    if (below > p - window) digit += roll_fraction(v, window);
     return digit;
 }
 
