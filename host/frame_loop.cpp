@@ -1,21 +1,52 @@
 // The frame loop: pending key events, the registrar's hand-over, held repeat rectangles, every gauge's pre-update, element
 // updates and pre-draw in host order, then the clock. Clicks, mouse moves and the element and rectangle lookups.
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
 #include <stdexcept>
 
 #include "host.h"
 
 namespace host {
 
+namespace {
+
+static_assert(TEXT_GUARD % sizeof(uint64_t) == 0, "the guard is read a word at a time");
+constexpr uint64_t GUARD_WORD = 0x0101010101010101ull * GUARD_BYTE;
+
+bool guard_intact(const unsigned char* guard) {
+    for (int i = 0; i < TEXT_GUARD; i += static_cast<int>(sizeof(uint64_t))) {
+        uint64_t word;
+        std::memcpy(&word, guard + i, sizeof word);
+        if (word != GUARD_WORD) return false;
+    }
+    return true;
+}
+
+// The loader's callback count of each element kind, read once rather than at every element.
+constexpr int KINDS = static_cast<int>(gauge::ElementKind::Sprite) + 1;
+const std::array<int, KINDS> CALLBACKS_OF_KIND = [] {
+    std::array<int, KINDS> counts{};
+    for (int k = 0; k < KINDS; ++k) counts[k] = expected_callbacks(static_cast<gauge::ElementKind>(k));
+    return counts;
+}();
+
+int callbacks_of(gauge::ElementKind kind) {
+    auto k = static_cast<unsigned>(kind);
+    return k < CALLBACKS_OF_KIND.size() ? CALLBACKS_OF_KIND[k] : expected_callbacks(kind);
+}
+
+}  // namespace
+
 void Host::check_guards(LoadedModule& m, int index) {
     auto& buffer = m.text_buffers[index];
-    for (int i = TEXT_CAPACITY; i < TEXT_CAPACITY + TEXT_GUARD; ++i)
-        if (buffer[i] != GUARD_BYTE) {
-            guard_faults_.push_back(m.name + ": element " + std::to_string(index + 1) + " wrote past its text buffer");
-            std::fill(buffer.begin() + TEXT_CAPACITY, buffer.end(), GUARD_BYTE);
-            return;
-        }
-    if (std::find(buffer.begin(), buffer.begin() + TEXT_CAPACITY, 0) == buffer.begin() + TEXT_CAPACITY) {
+    if (!guard_intact(buffer.data() + TEXT_CAPACITY)) {
+        guard_faults_.push_back(m.name + ": element " + std::to_string(index + 1) + " wrote past its text buffer");
+        std::fill(buffer.begin() + TEXT_CAPACITY, buffer.end(), GUARD_BYTE);
+        return;
+    }
+    if (!std::memchr(buffer.data(), 0, TEXT_CAPACITY)) {
         guard_faults_.push_back(m.name + ": element " + std::to_string(index + 1) + " left its text unterminated");
         buffer[TEXT_CAPACITY - 1] = 0;
     }
@@ -24,7 +55,8 @@ void Host::check_guards(LoadedModule& m, int index) {
 void Host::update_elements(LoadedModule& m) {
     for (size_t i = 0; i < m.elements.size(); ++i) {
         gauge::Element* e = m.elements[i];
-        for (int c = 0; c < expected_callbacks(e->kind); ++c) {
+        int callbacks = callbacks_of(e->kind);
+        for (int c = 0; c < callbacks; ++c) {
             gauge::MODULE_VAR& source = e->sources[c];
             if (source.token != 0) lookup(&source);
             double result = e->callbacks[c](e);

@@ -28,4 +28,22 @@ Host::~Host() {
 
 Host* Host::current() { return live_host; }
 
+TokenValues::TokenValues() : flat_(FLAT_TOKENS) {
+    for (int32_t t = 0; t < FLAT_TOKENS; ++t) flat_[t] = {t, 0.0};
+}
+
+TokenValues::const_iterator TokenValues::find_aside(int32_t token) const {
+    auto it = aside_.find(token);
+    return it == aside_.end() ? end() : &it->second;
+}
+
+TokenValues::Entry& TokenValues::slot_aside(int32_t token) { return aside_.try_emplace(token, Entry{token, 0.0}).first->second; }
+
+std::set<int32_t> TokenSet::all() const {
+    std::set<int32_t> tokens = aside_;
+    for (int32_t t = 0; t < FLAT_TOKENS; ++t)
+        if (flat_[t]) tokens.insert(t);
+    return tokens;
+}
+
 }  // namespace host

@@ -23,6 +23,46 @@ constexpr int32_t TICK_TOKEN = 1;
 constexpr int32_t CLOCK_SECOND_TOKEN = 5;
 constexpr int TICKS_PER_SECOND = 18;
 
+// Tokens 0 to FLAT_TOKENS - 1, the panel's range, are found by index at every lookup; any other
+// token a test sets is kept aside.
+constexpr int32_t FLAT_TOKENS = 1024;
+inline bool is_flat_token(int32_t token) { return static_cast<uint32_t>(token) < static_cast<uint32_t>(FLAT_TOKENS); }
+
+// The simulator variables' values by token, with the interface of a map of them: a token never
+// set reads 0.
+class TokenValues {
+public:
+    struct Entry {
+        int32_t first;
+        double second;
+    };
+    using const_iterator = const Entry*;
+    TokenValues();
+    double& operator[](int32_t token) { return is_flat_token(token) ? flat_[token].second : slot_aside(token).second; }
+    const_iterator find(int32_t token) const { return is_flat_token(token) ? &flat_[token] : find_aside(token); }
+    const_iterator end() const { return nullptr; }
+
+private:
+    const_iterator find_aside(int32_t token) const;
+    Entry& slot_aside(int32_t token);
+    std::vector<Entry> flat_;
+    std::map<int32_t, Entry> aside_;
+};
+
+// The tokens looked up at least once.
+class TokenSet {
+public:
+    void insert(int32_t token) {
+        if (is_flat_token(token)) flat_[token] = true;
+        else aside_.insert(token);
+    }
+    std::set<int32_t> all() const;
+
+private:
+    std::vector<bool> flat_ = std::vector<bool>(FLAT_TOKENS, false);
+    std::set<int32_t> aside_;
+};
+
 class Host {
 public:
     // `key_events`: what each key event does to the simulator's variables.
@@ -54,7 +94,7 @@ public:
     // lookup puts the pointer to them into the record; a text variable without text points at none.
     void set_token_text(int32_t token, const std::string& text);
     bool is_text_token(int32_t token) const;
-    std::set<int32_t> tokens_looked_up() const { return looked_up_; }
+    std::set<int32_t> tokens_looked_up() const { return looked_up_.all(); }
     void set_frames_per_tick(int frames);
     void set_tick(int64_t tick);
     void skip_ticks(int64_t ticks);  // the tick jumps over this many values
@@ -64,7 +104,9 @@ public:
     int64_t frame() const { return frame_; }
 
     // ---- Key events (key_events.cpp) ----
-    const std::vector<KeyEvent>& key_events() const { return keys_; }
+    // The latest KEY_LOG_CAPACITY events the gauges sent, oldest first.
+    static constexpr size_t KEY_LOG_CAPACITY = 4096;
+    const BoundedLog<KeyEvent>& key_events() const { return keys_; }
     void clear_key_events() { keys_.clear(); }
     // What a key event changes in the simulator, applied before the next update; it takes the
     // place of the event's row in the key-event table.
@@ -136,6 +178,7 @@ public:
 private:
     void take_key_table(const std::vector<KeyEventRow>& table);
     void apply_pending_keys();
+    void apply_keys(const std::vector<KeyEvent>& pending);
     void advance_clock();
     void update_elements(LoadedModule& m);
     void check_guards(LoadedModule& m, int element_index);
@@ -153,9 +196,9 @@ private:
     std::vector<BindCall> bind_calls_;
     std::string loading_;
     // simulator variables and clock
-    std::map<int32_t, double> tokens_;
+    TokenValues tokens_;
     std::map<int32_t, std::string> token_texts_;
-    std::set<int32_t> looked_up_;
+    TokenSet looked_up_;
     int frames_per_tick_ = 1;
     int frames_into_tick_ = 0;
     int ticks_into_second_ = 0;
@@ -164,8 +207,9 @@ private:
     bool paused_ = false;
     int64_t frame_ = 0;
     // key events
-    std::vector<KeyEvent> keys_;
+    BoundedLog<KeyEvent> keys_{KEY_LOG_CAPACITY};
     std::vector<KeyEvent> pending_keys_;
+    std::vector<KeyEvent> applying_keys_;  // the frame's pending events, their room kept for the next
     std::multimap<uint32_t, KeyEventRow> key_table_;
     bool answers_ = true;
     struct Door {

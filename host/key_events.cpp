@@ -214,10 +214,18 @@ void Host::key_event(uint32_t id, uint32_t value) {
 
 void Host::on_key_event(uint32_t id, std::function<void(Host&, uint32_t)> effect) { key_effects_[id] = std::move(effect); }
 
+// The events sent until now; any an effect sends waits for the next frame. The two lists trade
+// places, so each keeps the room it took.
 void Host::apply_pending_keys() {
-    auto pending = std::move(pending_keys_);
-    pending_keys_.clear();
-    if (!answers_) return;
+    std::swap(pending_keys_, applying_keys_);
+    if (answers_) {
+        apply_keys(applying_keys_);
+        move_doors();
+    }
+    applying_keys_.clear();
+}
+
+void Host::apply_keys(const std::vector<KeyEvent>& pending) {
     for (const KeyEvent& k : pending) {
         if (auto effect = key_effects_.find(k.id); effect != key_effects_.end()) {
             effect->second(*this, k.value);
@@ -231,7 +239,6 @@ void Host::apply_pending_keys() {
             else if (r.effect != KeyEffect::Nothing) set_token(r.token, apply_key_effect(r, token(r.token), k.value));
         }
     }
-    move_doors();
 }
 
 // A door at rest opens unless it is fully open; a moving one turns back.

@@ -125,7 +125,7 @@ private:
     std::optional<PanelConfig> panel_;
     std::vector<Probe> watches_;
     ScenarioResult result_;
-    size_t keys_printed_ = 0;
+    uint64_t keys_printed_ = 0;
 };
 
 Runner::Probe Runner::probe(const Words& w, size_t at, size_t& used) {
@@ -192,9 +192,11 @@ void Runner::run(int frames) {
 void Runner::print(const Words& w) {
     if (w.size() == 2 && w[1] == "keys") {
         auto& keys = host_.key_events();
-        for (; keys_printed_ < keys.size(); ++keys_printed_)
-            out_ << "key " << hex(keys[keys_printed_].id) << " " << keys[keys_printed_].value << " at frame "
-                 << keys[keys_printed_].frame << "\n";
+        keys_printed_ = std::max<uint64_t>(keys_printed_, keys.dropped());  // counted over the whole run
+        for (; keys_printed_ < keys.taken(); ++keys_printed_) {
+            const KeyEvent& k = keys[keys_printed_ - keys.dropped()];
+            out_ << "key " << hex(k.id) << " " << k.value << " at frame " << k.frame << "\n";
+        }
         return;
     }
     if (w.size() == 2 && w[1] == "sounds") {

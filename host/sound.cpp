@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <set>
+#include <stdexcept>
 
 #include "host.h"
 #include "win32.h"
@@ -39,26 +40,53 @@ void withdraw_sound_library() { win32_withdraw_library("GaugeSound"); }
 
 void remove_sound_entry(const std::string& entry) { removed_entries.insert(entry); }
 
-int SoundLog::one_shots(const std::string& wave) const {
-    return static_cast<int>(std::count_if(requests.begin(), requests.end(), [&](const SoundRequest& r) {
-        return r.kind == SoundRequest::OneShot && (wave.empty() || r.wave == wave);
-    }));
+LoggedText PlayingLoops::at(std::string_view name) const {
+    auto it = find(name);
+    if (it == loops_.end()) throw std::out_of_range("no loop playing named " + std::string(name));
+    return it->second;
 }
 
-void SoundLog::play(const std::string& wave, const std::string& name, bool loop, int64_t frame) {
-    if (!loop || name.empty()) {
+void PlayingLoops::start(LoggedText name, LoggedText wave) { loops_.emplace_back(name, wave); }
+
+void PlayingLoops::erase(std::string_view name) {
+    auto it = find(name);
+    if (it != loops_.end()) loops_.erase(it);
+}
+
+PlayingLoops::Loops::const_iterator PlayingLoops::find(std::string_view name) const {
+    return std::find_if(loops_.begin(), loops_.end(), [&](const auto& loop) { return loop.first == name; });
+}
+
+LoggedText SoundLog::kept(const char* text) {
+    auto it = texts_.find(std::string_view(text));
+    if (it == texts_.end()) it = texts_.emplace(text).first;
+    return LoggedText(*it);
+}
+
+int SoundLog::one_shots(const std::string& wave) const {
+    if (wave.empty()) return one_shots_;
+    auto it = one_shots_by_wave_.find(wave);
+    return it == one_shots_by_wave_.end() ? 0 : it->second;
+}
+
+void SoundLog::play(const char* wave_path, const char* sound_name, bool loop, int64_t frame) {
+    LoggedText wave = kept(wave_path), name = kept(sound_name);
+    if (!loop || name.view().empty()) {
         requests.push_back({SoundRequest::OneShot, wave, name, frame});
+        ++one_shots_;
+        ++one_shots_by_wave_[wave.view()];
         return;
     }
-    bool already = is_playing(name);
+    bool already = is_playing(name.view());
     requests.push_back({already ? SoundRequest::LoopKept : SoundRequest::LoopStarted, wave, name, frame});
-    if (!already) playing[name] = wave;
+    if (!already) playing.start(name, wave);
 }
 
-void SoundLog::stop(const std::string& name, int64_t frame) {
-    bool was_playing = is_playing(name);
-    requests.push_back({was_playing ? SoundRequest::LoopStopped : SoundRequest::StopIgnored, "", name, frame});
-    playing.erase(name);
+void SoundLog::stop(const char* sound_name, int64_t frame) {
+    LoggedText name = kept(sound_name);
+    bool was_playing = is_playing(name.view());
+    requests.push_back({was_playing ? SoundRequest::LoopStopped : SoundRequest::StopIgnored, LoggedText(), name, frame});
+    playing.erase(name.view());
 }
 
 void Host::remove_sound_library() { withdraw_sound_library(); }
