@@ -261,7 +261,16 @@ void write_png(const Bitmap& picture, const std::string& path) {
 
 }  // namespace host
 
+// GCC says that AddressSanitizer is on with __SANITIZE_ADDRESS__, clang with __has_feature.
 #if defined(__SANITIZE_ADDRESS__)
+#define HOST_ADDRESS_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define HOST_ADDRESS_SANITIZED 1
+#endif
+#endif
+
+#if defined(HOST_ADDRESS_SANITIZED)
 // Fontconfig, FreeType and cairo keep their caches for the life of the process; LeakSanitizer is
 // told so here, so that the host and the tests need no options of their own.
 extern "C" const char* __lsan_default_suppressions() {
