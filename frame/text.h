@@ -32,7 +32,7 @@ inline int convert(char* out, size_t room, const char* spec, T value) {
 template <typename T>
 inline T unsigned_nan(T v) { return std::isnan(v) ? std::copysign(v, T(1)) : v; }
 
-// One conversion specification, rewritten with its '*' width and precision as digits.
+// One conversion of the format, with its '*' width and precision written out as digits.
 class Spec {
 public:
     bool add(char c) {
