@@ -58,9 +58,12 @@ const std::vector<KeyEventRow> PANEL_KEY_EVENTS = {
     {0x10118, AUTOPILOT_ALTITUDE_HOLD, K::Assign, 0},
     {0x10107, 0, K::Nothing},  // altitude hold button
     {0x10162, 0, K::Nothing},  // vertical speed mode
+    // Speed holds: one at a time, so airspeed hold drops Mach hold and Mach hold drops airspeed hold.
     {0x1022D, AUTOPILOT_AIRSPEED_HOLD, K::Assign, 1},
+    {0x1022D, AUTOPILOT_MACH_HOLD, K::Assign, 0},
     {0x1022E, AUTOPILOT_AIRSPEED_HOLD, K::Assign, 0},
     {0x10230, AUTOPILOT_MACH_HOLD, K::Assign, 1},
+    {0x10230, AUTOPILOT_AIRSPEED_HOLD, K::Assign, 0},
     {0x10232, AUTOPILOT_MACH_HOLD, K::Assign, 0},
     {0x10143, 0, K::Nothing},  // speed select
     {0x1017B, 0, K::Nothing},  // Mach select

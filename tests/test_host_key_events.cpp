@@ -126,6 +126,58 @@ TEST(KeyEvents, AnEventWithARowPerTokenChangesEachAndAnswersOffChangeNothing) {
     EXPECT_EQ(h.token(AUTOPILOT_WING_LEVELER), 0);
 }
 
+// The simulator keeps one speed hold at a time: engaging airspeed hold drops Mach hold and the other
+// way round, while dropping one leaves the other as it was.
+TEST(KeyEvents, OneSpeedHoldAtATimeAirspeedOrMach) {
+    using namespace simvar;
+    constexpr uint32_t SPEED_ON = 0x1022D, SPEED_OFF = 0x1022E, MACH_ON = 0x10230, MACH_OFF = 0x10232;
+    struct Case {
+        const char* what;
+        double airspeed_before, mach_before;
+        std::vector<uint32_t> events;
+        double airspeed_after, mach_after;
+    } cases[] = {
+        {"Mach hold on drops airspeed hold", 1, 0, {MACH_ON}, 0, 1},
+        {"airspeed hold on drops Mach hold", 0, 1, {SPEED_ON}, 1, 0},
+        {"airspeed hold on from none", 0, 0, {SPEED_ON}, 1, 0},
+        {"airspeed hold off leaves Mach hold", 0, 1, {SPEED_OFF}, 0, 1},
+        {"Mach hold off leaves airspeed hold", 1, 0, {MACH_OFF}, 1, 0},
+        {"both off, as EPR LIM sends them", 1, 1, {SPEED_OFF, MACH_OFF}, 0, 0},
+        {"the later of two in one frame holds", 0, 0, {MACH_ON, SPEED_ON}, 1, 0},
+    };
+    for (const Case& c : cases) {
+        host::Host h;
+        h.set_token(AUTOPILOT_AIRSPEED_HOLD, c.airspeed_before);
+        h.set_token(AUTOPILOT_MACH_HOLD, c.mach_before);
+        for (uint32_t event : c.events) h.key_event(event, 0);
+        h.run_frames(1);
+        EXPECT_EQ(h.token(AUTOPILOT_AIRSPEED_HOLD), c.airspeed_after) << c.what;
+        EXPECT_EQ(h.token(AUTOPILOT_MACH_HOLD), c.mach_after) << c.what;
+    }
+}
+
+// Through the panel: SPD SEL after MACH SEL on the right glareshield panel puts the annunciator's
+// speed drums on the selected airspeed; a Mach hold left behind would keep them on the Mach.
+TEST(KeyEvents, SpeedSelectAfterMachSelectPutsTheAnnunciatorsDrumsOnTheAirspeed) {
+    using namespace simvar;
+    host::Host h;
+    h.load(panel_module("ryxglarerightg"));
+    h.load(panel_module("ryxapstatus"));
+    h.set_token(AUTOPILOT_SELECTED_MACH, 0.78);
+    h.set_token(AUTOPILOT_SELECTED_AIRSPEED, 250);
+    auto hundreds_drum = [&] { return h.element("ryxapstatus", "hundreds_drum").sources[1].value; };
+    h.run_frames(1);
+    h.click("ryxglarerightg", 1);  // MACH SEL
+    h.run_frames(2);
+    EXPECT_EQ(h.token(AUTOPILOT_MACH_HOLD), 1);
+    EXPECT_EQ(hundreds_drum(), 7) << "Mach .780";
+    h.click("ryxglarerightg", 12);  // SPD SEL
+    h.run_frames(2);
+    EXPECT_EQ(h.token(AUTOPILOT_AIRSPEED_HOLD), 1);
+    EXPECT_EQ(h.token(AUTOPILOT_MACH_HOLD), 0);
+    EXPECT_EQ(hundreds_drum(), 2) << "250 kt";
+}
+
 // A door moves a twentieth a frame, from the frame that takes its event, and rests at exactly 0 or 1;
 // an event while it moves turns it back.
 TEST(KeyEvents, ADoorOpensAndClosesOverFramesAndRestsExactly) {
