@@ -229,6 +229,12 @@ Bitmap render_panel_window(Host& host, const PanelWindow& window, bool night) {
     cairo_t* cr = cairo_create(target);
     cairo_set_source_rgb(cr, 0, 0, 0);
     cairo_paint(cr);
+    // The window's own picture lies under its gauges; by night it darkens like an unlit face.
+    if (window.background.width) {
+        Surface background = to_surface(window.background, night ? NIGHT : 1.0);
+        cairo_set_source_surface(cr, background.get(), 0, 0);
+        cairo_paint(cr);
+    }
     for (const auto& [g, surface] : pictures) {
         double width = cairo_image_surface_get_width(surface.get());
         double height = cairo_image_surface_get_height(surface.get());

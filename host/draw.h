@@ -25,8 +25,8 @@ Bitmap render_gauge(const LoadedModule& m, bool night);
 const Bitmap& face_bitmap(const LoadedModule& m);
 
 // A panel window's picture: each of its gauges drawn as render_gauge draws it, at its place and
-// scaled to its size, in file order over the black of the window (black in a gauge's picture is
-// transparent). Throws std::invalid_argument for a gauge that is not loaded.
+// scaled to its size, in file order over the window's background picture, or its black where it
+// has none (black in a gauge's picture is transparent). Throws std::invalid_argument for a gauge that is not loaded.
 Bitmap render_panel_window(Host& host, const PanelWindow& window, bool night);
 
 void write_png(const Bitmap& picture, const std::string& path);

@@ -77,8 +77,9 @@ public:
         if (!window_) fail(key + "= before any [WindowNN] section");
         if (key == "size") return size(value);
         if (key == "name") return name(value);
+        if (key == "file") return file(value);
         if (key.compare(0, 5, "gauge") == 0 && all_digits(key.substr(5))) return gauge(key, value);
-        fail("unknown key " + key + " (a window has size=, name= and gaugeNN=)");
+        fail("unknown key " + key + " (a window has size=, name=, file= and gaugeNN=)");
     }
 
     PanelConfig finish() {
@@ -114,7 +115,7 @@ private:
         close_window();
         for (const PanelWindow& w : config_.windows)
             if (w.number == number) fail("[" + window_title(number) + "] twice (first on line " + std::to_string(w.line) + ")");
-        config_.windows.push_back(PanelWindow{number, window_title(number), 0, 0, line_, {}});
+        config_.windows.push_back(PanelWindow{number, window_title(number), 0, 0, line_, {}, "", 0, {}});
         window_ = &config_.windows.back();
         name_line_ = 0;
         gauge_numbers_.clear();
@@ -133,6 +134,16 @@ private:
         if (!is_name(value)) fail("a window name holds only letters, digits, '-' and '_': '" + value + "'");
         window_->name = value;
         name_line_ = line_;
+    }
+
+    // The window's background picture: a file beside the modules, drawn under the gauges.
+    void file(const std::string& value) {
+        if (window_->file_line) fail("file given twice");
+        size_t dot = value.size() < 4 ? 0 : value.size() - 4;
+        if (!dot || value.compare(dot, 4, ".bmp") != 0 || !is_name(value.substr(0, dot)))
+            fail("file=<name>.bmp, the name of letters, digits, '-' and '_': '" + value + "'");
+        window_->file = value;
+        window_->file_line = line_;
     }
 
     void gauge(const std::string& key, const std::string& value) {
@@ -197,6 +208,20 @@ void check_modules(const Host& host, const PanelConfig& config, const std::strin
         }
 }
 
+void read_backgrounds(PanelConfig& config, const std::string& module_dir) {
+    for (PanelWindow& w : config.windows) {
+        if (w.file.empty()) continue;
+        auto fail = [&](const std::string& what) {
+            throw PanelConfigError(config.source + ":" + std::to_string(w.file_line) + ": " + what);
+        };
+        std::string path = module_dir + "/" + w.file;
+        if (!read_bmp(path, w.background)) fail("no background picture " + w.file + " (" + path + ")");
+        if (w.background.width != w.width || w.background.height != w.height)
+            fail(w.file + " is " + std::to_string(w.background.width) + " by " + std::to_string(w.background.height) +
+                 ", its window " + std::to_string(w.width) + " by " + std::to_string(w.height));
+    }
+}
+
 }  // namespace
 
 PanelConfig parse_panel_config(std::istream& in, const std::string& source_name) {
@@ -219,6 +244,7 @@ std::string panel_module_path(const std::string& module_dir, const std::string& 
 PanelConfig load_panel(Host& host, const std::string& path, const std::string& module_dir) {
     PanelConfig config = read_panel_config(path);
     check_modules(host, config, module_dir);
+    read_backgrounds(config, module_dir);
     for (PanelWindow& w : config.windows)
         for (PanelGauge& g : w.gauges) {
             LoadedModule& m = host.load(panel_module_path(module_dir, g.module));

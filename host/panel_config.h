@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "bitmap.h"
+
 namespace host {
 
 class Host;
@@ -30,6 +32,9 @@ struct PanelWindow {
     int width = 0, height = 0;
     int line = 0;
     std::vector<PanelGauge> gauges;  // in file order
+    std::string file;   // its file=: the background picture's file name, "" for none
+    int file_line = 0;
+    Bitmap background;  // that picture, once the panel is loaded
 };
 
 struct PanelConfig {
@@ -44,8 +49,10 @@ PanelConfig read_panel_config(const std::string& path);
 std::string panel_module_path(const std::string& module_dir, const std::string& module);
 
 // Reads the file, checks that every module it names is in module_dir and none is loaded yet, then
-// loads them in file order and gives each gauge without a size its face's size. A bad file
-// (PanelConfigError) loads nothing; a module that fails the loader's checks throws LoadError.
+// loads them in file order and gives each gauge without a size its face's size. Each window's
+// background picture is read from module_dir, where the build draws it, and must be the window's
+// size. A bad file (PanelConfigError) loads nothing; a module that fails the loader's checks throws
+// LoadError.
 PanelConfig load_panel(Host& host, const std::string& path, const std::string& module_dir);
 
 }  // namespace host

@@ -47,7 +47,7 @@ TEST(PanelConfigReader, ABadFileGivesItsLineAndLoadsNothing) {
         {"an unknown section", "[Window00]\nsize=10,10\n[Views]\n", "bad.cfg:3: unknown section [Views]"},
         {"a window without its number", "[Window]\n", "bad.cfg:1: Window needs a number"},
         {"a line that is no key", "[Window00]\nsize=100,100\ngauge00 ryxbare\n", "bad.cfg:3: not a [section] nor a key=value line"},
-        {"an unknown key", "[Window00]\nsize=100,100\nfile=panel.bmp\n", "bad.cfg:3: unknown key file"},
+        {"an unknown key", "[Window00]\nsize=100,100\nsize_mm=640,480\n", "bad.cfg:3: unknown key size_mm"},
         {"a gauge without module!gauge", "[Window00]\nsize=100,100\ngauge00=ryxbare, 0, 0\n",
          "bad.cfg:3: usage: gaugeNN=module!gauge, x, y[, w, h]"},
         {"a width without its height", "[Window00]\nsize=100,100\ngauge00=ryxbare!ryxbare, 0, 0, 10\n", "bad.cfg:3: usage: "},
