@@ -45,7 +45,8 @@ std::string panel_module_path(const std::string& module_dir, const std::string& 
 
 // Reads the file, checks that every module it names is in module_dir and none is loaded yet, then
 // loads them in file order and gives each gauge without a size its face's size. A bad file
-// (PanelConfigError) loads nothing; a module that fails the loader's checks throws LoadError.
+// (PanelConfigError) loads nothing; a module that fails the loader's checks throws LoadError
+// naming the file and the line that names the module.
 PanelConfig load_panel(Host& host, const std::string& path, const std::string& module_dir);
 
 }  // namespace host
