@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "draw.h"
 #include "support.h"
 
 namespace {
@@ -109,6 +110,23 @@ TEST(ModuleFile, OnlyARegularFileIsOpened) {
         EXPECT_TRUE(h.modules().empty());
     }
     EXPECT_NO_THROW(host::check_module_file(fixture_module("ryxfixture")));
+}
+
+// A bitmap file that is there but unreadable is not reported as missing.
+TEST(ModuleFile, ACorruptBitmapIsToldFromAMissingOne) {
+    std::string dir = ::testing::TempDir() + "bitmapsXXXXXX";
+    ASSERT_NE(mkdtemp(dir.data()), nullptr);
+    std::vector<unsigned char> module = file_bytes(fixture_module("ryxbare"));
+    std::ofstream(dir + "/ryxbare.gau", std::ios::binary).write(reinterpret_cast<const char*>(module.data()), module.size());
+    host::Host h;
+    host::LoadedModule& m = h.load(dir + "/ryxbare.gau");
+    std::string face = std::to_string(m.elements[0]->resource_id);
+    std::string bitmaps = dir + "/ryxbare.bitmaps";
+    EXPECT_EQ(error_of([&] { host::face_bitmap(m); }), "ryxbare: no bitmap " + face + " (" + bitmaps + "/" + face + ".bmp)");
+    ASSERT_EQ(mkdir(bitmaps.c_str(), 0700), 0);
+    std::ofstream(bitmaps + "/" + face + ".bmp") << "BM and then nothing of a bitmap";
+    EXPECT_EQ(error_of([&] { host::face_bitmap(m); }),
+              "ryxbare: bitmap " + face + " is no 24-bit uncompressed BMP (" + bitmaps + "/" + face + ".bmp)");
 }
 
 // Both separators part folders in every form, and a drive letter starts a path.
