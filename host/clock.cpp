@@ -27,14 +27,27 @@ double Host::token(int32_t token) const {
     return it == tokens_.end() ? 0.0 : it->second;
 }
 
+namespace {
+
+// The simulator variables the gauges look up as text; every other token is a number.
+constexpr int32_t TEXT_TOKENS[] = {simvar::WAYPOINT_IDENT};
+
+}  // namespace
+
 void Host::set_token_text(int32_t token, const std::string& text) {
-    if (token == TICK_TOKEN || token == CLOCK_SECOND_TOKEN || token == 0)
-        throw std::invalid_argument("token " + std::to_string(token) + " is not a text variable");
+    if (!is_text_token(token)) {
+        std::string texts;
+        for (int32_t t : TEXT_TOKENS) texts += (texts.empty() ? "" : ", ") + std::to_string(t);
+        throw std::invalid_argument("token " + std::to_string(token) + " is not a text variable (the text variables: " +
+                                    texts + ")");
+    }
     token_texts_[token] = text;
 }
 
 bool Host::is_text_token(int32_t token) const {
-    return token == simvar::WAYPOINT_IDENT || token_texts_.count(token) != 0;
+    for (int32_t t : TEXT_TOKENS)
+        if (t == token) return true;
+    return false;
 }
 
 void Host::lookup(gauge::MODULE_VAR* var) {
@@ -65,9 +78,10 @@ void Host::set_tick(int64_t tick) {
 
 void Host::skip_ticks(int64_t ticks) { tick_ += static_cast<double>(ticks); }
 
-// Whole seconds 0 to 59 wrap; any other value (a test's NaN or infinity) is kept as it is.
+// A finite second wraps into 0 to 60, a fraction too, so that the clock second never leaves the
+// minute; a test's NaN or infinity is kept as it is.
 void Host::set_second(double second) {
-    if (std::isfinite(second) && second == std::floor(second)) second = std::fmod(std::fmod(second, 60) + 60, 60);
+    if (std::isfinite(second)) second = std::fmod(std::fmod(second, 60) + 60, 60);
     second_ = second;
     ticks_into_second_ = 0;
 }

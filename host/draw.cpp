@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include <sys/stat.h>
+
 namespace host {
 namespace {
 
@@ -44,7 +46,12 @@ const Bitmap& module_bitmap(const LoadedModule& m, const std::string& directory,
     if (it != m.bitmaps.end()) return it->second;
     Bitmap b;
     std::string path = directory + "/" + std::to_string(id) + ".bmp";
-    if (!read_bmp(path, b)) throw DrawError(m.name + ": no bitmap " + std::to_string(id) + " (" + path + ")");
+    if (!read_bmp(path, b)) {
+        struct stat st;
+        bool there = stat(path.c_str(), &st) == 0;
+        throw DrawError(m.name + ": " + (there ? "bitmap " + std::to_string(id) + " is no 24-bit uncompressed BMP" : "no bitmap " + std::to_string(id)) +
+                        " (" + path + ")");
+    }
     return m.bitmaps[id] = std::move(b);
 }
 

@@ -75,7 +75,7 @@ public:
 
     // ---- Registrar (registrar.cpp) ----
     bool is_registered(const std::string& name) const;
-    void unregister(const std::string& name);  // before loading: the name's binds leave no cell
+    void unregister(const std::string& name);  // before loading (throws after): the name's binds leave no cell
     int32_t& cell(const std::string& name);    // throws for a name outside the catalogue
     void preset(const std::string& name, int32_t value) { cell(name) = value; }
     const std::vector<std::string>& unknown_binds() const { return unknown_binds_; }
@@ -107,7 +107,12 @@ public:
     // The latest KEY_LOG_CAPACITY events the gauges sent, oldest first.
     static constexpr size_t KEY_LOG_CAPACITY = 4096;
     const BoundedLog<KeyEvent>& key_events() const { return keys_; }
-    void clear_key_events() { keys_.clear(); }
+    // Every event of the run counted by event and value, however many the log no longer keeps.
+    const KeyEventCounts& key_counts() const { return key_counts_; }
+    void clear_key_events() {
+        keys_.clear();
+        key_counts_.clear();
+    }
     // What a key event changes in the simulator, applied before the next update; it takes the
     // place of the event's row in the key-event table.
     void on_key_event(uint32_t id, std::function<void(Host&, uint32_t value)> effect);
@@ -208,6 +213,7 @@ private:
     int64_t frame_ = 0;
     // key events
     BoundedLog<KeyEvent> keys_{KEY_LOG_CAPACITY};
+    KeyEventCounts key_counts_;
     std::vector<KeyEvent> pending_keys_;
     std::vector<KeyEvent> applying_keys_;  // the frame's pending events, their room kept for the next
     std::multimap<uint32_t, KeyEventRow> key_table_;

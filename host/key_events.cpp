@@ -210,8 +210,42 @@ void Host::take_key_table(const std::vector<KeyEventRow>& table) {
     }
 }
 
+size_t KeyEventCounts::slot_of(uint32_t id, uint32_t value) const {
+    uint64_t key = (static_cast<uint64_t>(id) << 32) | value;
+    size_t i = static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) % slots_.size();
+    while (slots_[i].times && (slots_[i].id != id || slots_[i].value != value)) i = (i + 1) % slots_.size();
+    return i;
+}
+
+void KeyEventCounts::add(uint32_t id, uint32_t value, int64_t frame) {
+    ++total_;
+    Count& c = slots_[slot_of(id, value)];
+    if (!c.times) {
+        if (pairs_ == CAPACITY) {
+            ++lost_;
+            return;
+        }
+        ++pairs_;
+        c = {id, value, 0, frame, frame};
+    }
+    ++c.times;
+    c.last_frame = frame;
+}
+
+const KeyEventCounts::Count* KeyEventCounts::find(uint32_t id, uint32_t value) const {
+    const Count& c = slots_[slot_of(id, value)];
+    return c.times ? &c : nullptr;
+}
+
+void KeyEventCounts::clear() {
+    std::fill(slots_.begin(), slots_.end(), Count{});
+    pairs_ = 0;
+    total_ = lost_ = 0;
+}
+
 void Host::key_event(uint32_t id, uint32_t value) {
     keys_.push_back({id, value, frame_});
+    key_counts_.add(id, value, frame_);
     pending_keys_.push_back({id, value, frame_});
 }
 

@@ -8,8 +8,11 @@
 #endif
 
 #include <algorithm>
+#include <cstring>
+#include <fstream>
 
 #include "host.h"
+#include "words.h"
 
 namespace host {
 namespace {
@@ -34,6 +37,85 @@ std::string open_error() { return dlerror(); }
 void* library_symbol(void* handle, const char* name) { return dlsym(handle, name); }
 void close_library(void* handle) { dlclose(handle); }
 #endif
+
+// Little- or big-endian fields of a file's headers, read only within its first bytes.
+class HeaderBytes {
+public:
+    HeaderBytes(const unsigned char* bytes, size_t size, bool big_endian)
+        : bytes_(bytes), size_(size), big_endian_(big_endian) {}
+    bool holds(uint64_t at, uint64_t length) const { return at <= size_ && length <= size_ - at; }
+    uint64_t field(uint64_t at, int length) const {
+        uint64_t v = 0;
+        for (int i = 0; i < length; ++i) {
+            unsigned char b = bytes_[at + (big_endian_ ? i : length - 1 - i)];
+            v = (v << 8) | b;
+        }
+        return v;
+    }
+
+private:
+    const unsigned char* bytes_;
+    size_t size_;
+    bool big_endian_;
+};
+
+// Why a part of the file, `length` bytes from `at`, cannot be read where the headers say: past
+// the file's end, or for a header, past the bytes read.
+std::string cut_short(uint64_t at, uint64_t length, uint64_t file_size) {
+    if (at <= file_size && length <= file_size - at) return "";
+    std::string end = at > UINT64_MAX - length ? "beyond 2^64" : std::to_string(at + length);
+    return "the file is cut short (" + std::to_string(file_size) + " bytes; its headers name a part up to byte " + end + ")";
+}
+std::string unread_header(const HeaderBytes& h, uint64_t at, uint64_t length, uint64_t file_size) {
+    std::string fault = cut_short(at, length, file_size);
+    if (fault.empty() && !h.holds(at, length)) fault = "its headers lie past the first bytes where a module's lie";
+    return fault;
+}
+
+std::string elf_fault(const unsigned char* bytes, size_t size, uint64_t file_size) {
+    constexpr size_t IDENT = 16;
+    if (size < IDENT) return unread_header(HeaderBytes(bytes, size, false), 0, IDENT, file_size);
+    const bool wide = bytes[4] == 2;
+    if ((bytes[4] != 1 && bytes[4] != 2) || (bytes[5] != 1 && bytes[5] != 2)) return "an ELF file of unknown class";
+    HeaderBytes h(bytes, size, bytes[5] == 2);
+    const uint64_t header = wide ? 64 : 52, entry = wide ? 56 : 32;
+    std::string fault = unread_header(h, 0, header, file_size);
+    if (!fault.empty()) return fault;
+    uint64_t phoff = wide ? h.field(32, 8) : h.field(28, 4);
+    uint64_t shoff = wide ? h.field(40, 8) : h.field(32, 4);
+    uint64_t phentsize = h.field(wide ? 54 : 42, 2), phnum = h.field(wide ? 56 : 44, 2);
+    uint64_t shentsize = h.field(wide ? 58 : 46, 2), shnum = h.field(wide ? 60 : 48, 2);
+    if (phnum && phentsize < entry) return "ELF program headers of a wrong size";
+    if (shnum) fault = cut_short(shoff, shnum * shentsize, file_size);  // the section headers, at the end
+    if (fault.empty()) fault = unread_header(h, phoff, phnum * phentsize, file_size);
+    for (uint64_t i = 0; fault.empty() && i < phnum; ++i) {
+        uint64_t at = phoff + i * phentsize;
+        uint64_t offset = wide ? h.field(at + 8, 8) : h.field(at + 4, 4);
+        uint64_t filesz = wide ? h.field(at + 32, 8) : h.field(at + 16, 4);
+        if (filesz) fault = cut_short(offset, filesz, file_size);
+    }
+    return fault;
+}
+
+std::string pe_fault(const unsigned char* bytes, size_t size, uint64_t file_size) {
+    HeaderBytes h(bytes, size, false);
+    constexpr uint64_t DOS_HEADER = 64, COFF_HEADER = 24, SECTION = 40;
+    std::string fault = unread_header(h, 0, DOS_HEADER, file_size);
+    if (!fault.empty()) return fault;
+    uint64_t pe = h.field(0x3C, 4);
+    fault = unread_header(h, pe, COFF_HEADER, file_size);
+    if (!fault.empty()) return fault;
+    if (std::memcmp(bytes + pe, "PE\0\0", 4) != 0) return "an MZ file without its PE header";
+    uint64_t sections = h.field(pe + 6, 2), optional = h.field(pe + 20, 2);
+    uint64_t table = pe + COFF_HEADER + optional;
+    fault = unread_header(h, pe + COFF_HEADER, optional + sections * SECTION, file_size);
+    for (uint64_t i = 0; fault.empty() && i < sections; ++i) {
+        uint64_t at = table + i * SECTION;
+        uint64_t raw_size = h.field(at + 16, 4), raw_at = h.field(at + 20, 4);
+        if (raw_size) fault = cut_short(raw_at, raw_size, file_size);
+    }
+    return fault;
+}
 
 void check_element(const LoadedModule& m, const gauge::Element& e, size_t index) {
     auto fail = [&](const std::string& why) {
@@ -67,7 +149,10 @@ void check_linkage(LoadedModule& m) {
     m.header = l.gauges[0];
     const gauge::GaugeHeader& h = *m.header;
     if (h.version != gauge::GAUGE_HEADER_VERSION) fail("gauge header version is not 800");
-    if (!h.name || m.name != h.name) fail("gauge name differs from the module's file name");
+    if (!h.name) fail("the gauge header names no gauge");
+    if (m.name != h.name)
+        fail("the gauge's name " + shown(h.name) + " differs from the module's file name " + m.name +
+             " (a module holds one gauge of its own name)");
     if (!h.callback) fail("the gauge has no callback");
     if (!h.elements || !h.elements[0] || h.elements[1]) fail("the element list must hold one root element");
     if (m.import_table->services.id != gauge::IMPORT_SERVICES_ID || m.import_table->end.id != 0)
@@ -110,6 +195,26 @@ void give_text_buffers(LoadedModule& m) {
 
 }  // namespace
 
+std::string module_image_fault(const unsigned char* bytes, size_t size, uint64_t file_size) {
+    if (file_size == 0) return "an empty file";
+    if (size >= 4 && std::memcmp(bytes, "\x7F" "ELF", 4) == 0) return elf_fault(bytes, size, file_size);
+    if (size >= 2 && bytes[0] == 'M' && bytes[1] == 'Z') return pe_fault(bytes, size, file_size);
+    return "not a module (neither an ELF nor a PE file)";
+}
+
+void check_module_file(const std::string& path) {
+    auto fail = [&](const std::string& why) { throw LoadError(path + ": cannot load: " + why); };
+    uint64_t size = 0;
+    std::string fault = regular_file_fault(path, "a module file", size);
+    if (!fault.empty()) fail(fault);
+    std::ifstream in(path, std::ios::binary);
+    std::vector<unsigned char> head(MODULE_HEAD_BYTES);
+    in.read(reinterpret_cast<char*>(head.data()), static_cast<std::streamsize>(head.size()));
+    if (in.bad() || !in.is_open()) fail("cannot read the file");
+    fault = module_image_fault(head.data(), static_cast<size_t>(in.gcount()), size);
+    if (!fault.empty()) fail(fault);
+}
+
 int expected_callbacks(gauge::ElementKind kind) {
     switch (kind) {
         case gauge::ElementKind::StaticImage: return 0;
@@ -134,7 +239,7 @@ std::vector<int> named_bitmaps(const LoadedModule& m) {
 }
 
 std::string module_name(const std::string& path) {
-    std::string name = path.substr(path.find_last_of('/') + 1);
+    std::string name = file_name_of(path);
     auto dot = name.rfind('.');
     return dot == std::string::npos ? name : name.substr(0, dot);
 }
@@ -147,16 +252,17 @@ bool LoadedModule::callback(int32_t service) {
 
 std::unique_ptr<LoadedModule> open_module(const std::string& path, gauge::ServiceTable* services) {
     auto m = std::make_unique<LoadedModule>();
-    m->path = path;
+    m->path = with_slashes(path);
     m->name = module_name(path);
-    m->handle = open_library(path);
-    if (!m->handle) throw LoadError(path + ": cannot load: " + open_error());
+    check_module_file(m->path);
+    m->handle = open_library(m->path);
+    if (!m->handle) throw LoadError(m->path + ": cannot load: " + open_error());
     m->linkage = static_cast<gauge::Linkage*>(library_symbol(m->handle, "Linkage"));
     m->import_table = static_cast<gauge::ImportTableRecord*>(library_symbol(m->handle, "ImportTable"));
     try {
-        if (!m->linkage || !m->import_table) throw LoadError(path + ": does not export Linkage and ImportTable");
+        if (!m->linkage || !m->import_table) throw LoadError(m->path + ": does not export Linkage and ImportTable");
         check_linkage(*m);
-        m->places = read_places(places_file(path));
+        m->places = read_places(places_file(m->path));
     } catch (const LoadError&) {
         close_library(m->handle);
         throw;

@@ -51,6 +51,18 @@ std::vector<int> named_bitmaps(const LoadedModule& m);
 // The module's name: its file name without the directory and the extension.
 std::string module_name(const std::string& path);
 
+// Why these bytes, the first `size` of a file of `file_size` bytes, are not a module file the
+// operating system's loader may be given, or "" when they may: an ELF or PE file whose headers
+// lie within the bytes and whose every part they name lies within the file. The loader maps those
+// parts, and one cut off by the file's end faults in the mapping (SIGBUS) instead of failing.
+std::string module_image_fault(const unsigned char* bytes, size_t size, uint64_t file_size);
+// How much of a file module_image_fault reads: the headers of every module lie within it.
+constexpr size_t MODULE_HEAD_BYTES = 64 * 1024;
+
+// The checks before the module file is opened: a regular file (a FIFO would block the loader),
+// and whole. Throws LoadError.
+void check_module_file(const std::string& path);
+
 // Opens and checks the module at `path` and hands it the service table. Throws LoadError, with
 // nothing left open, when it breaks a rule.
 std::unique_ptr<LoadedModule> open_module(const std::string& path, gauge::ServiceTable* services);

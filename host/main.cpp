@@ -1,5 +1,7 @@
 // panelhost: runs scenario files in the stand-in simulator.
 //   panelhost [--modules DIR] [--pictures DIR] SCENARIO...
+//                                  exits 0, 1 for a failed expect, 2 for a line not carried out,
+//                                  3 for a sanitizer's report
 //   panelhost --bitmaps MODULE     the bitmap ids the module's elements name, one a line; the
 //                                  Windows form also reads each from the module's resources and
 //                                  fails for one it cannot read
@@ -10,6 +12,9 @@
 
 #include "host.h"
 #include "scenario.h"
+#include "words.h"
+
+#include <sys/stat.h>
 
 #if defined(_WIN32)
 #include <fcntl.h>
@@ -20,7 +25,27 @@
 #define PANEL_MODULE_DIR "modules"
 #endif
 
+// A sanitizer's report ends the run with its own status, not a failed expect's 1 nor a bad line's 2.
+extern "C" const char* __asan_default_options() { return "exitcode=3"; }
+extern "C" const char* __ubsan_default_options() { return "exitcode=3"; }
+
 namespace {
+
+const char* USAGE = "usage: panelhost [--modules DIR] [--pictures DIR] SCENARIO...\n";
+
+// The scenario's lines as the file holds them: binary, so that no form turns CR LF or a ^Z into
+// something else; a folder is refused, where it would read as no lines at all.
+bool open_scenario(const std::string& path, std::ifstream& in) {
+    struct stat st;
+    std::string opened = host::with_slashes(path);
+    if (stat(opened.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+        std::cerr << "panelhost: " << host::shown(path) << " is a folder, not a scenario file\n";
+        return false;
+    }
+    in.open(opened, std::ios::binary);
+    if (!in) std::cerr << "panelhost: cannot read " << host::shown(path) << "\n";
+    return static_cast<bool>(in);
+}
 
 int list_bitmaps(const std::string& path) {
     try {
@@ -59,28 +84,28 @@ int main(int argc, char** argv) {
     std::vector<std::string> scenarios;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
-        if (arg == "--modules" && i + 1 < argc) {
-            module_dir = argv[++i];
-        } else if (arg == "--pictures" && i + 1 < argc) {
-            picture_dir = argv[++i];
+        if (arg == "--modules" || arg == "--pictures") {
+            if (i + 1 == argc || std::string(argv[i + 1]).empty()) {
+                std::cerr << "panelhost: " << arg << " needs a folder\n" << USAGE;
+                return 2;
+            }
+            (arg == "--modules" ? module_dir : picture_dir) = host::with_slashes(argv[++i]);
         } else if (arg == "-h" || arg == "--help") {
-            std::cout << "usage: panelhost [--modules DIR] [--pictures DIR] SCENARIO...\n";
+            std::cout << USAGE << "  --modules DIR   the gauge modules' folder (" << module_dir << " unless given)\n"
+                      << "  --pictures DIR  where draw writes its pictures (" << picture_dir << " unless given)\n";
             return 0;
         } else {
             scenarios.push_back(arg);
         }
     }
     if (scenarios.empty()) {
-        std::cerr << "usage: panelhost [--modules DIR] [--pictures DIR] SCENARIO...\n";
+        std::cerr << USAGE;
         return 2;
     }
     int failures = 0;
     for (const std::string& path : scenarios) {
-        std::ifstream in(path);
-        if (!in) {
-            std::cerr << "panelhost: cannot read " << path << "\n";
-            return 2;
-        }
+        std::ifstream in;
+        if (!open_scenario(path, in)) return 2;
         std::cout << "== " << path << "\n";
         try {
             host::ScenarioResult result = host::run_scenario(in, std::cout, path, module_dir, picture_dir);

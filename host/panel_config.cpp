@@ -13,6 +13,7 @@
 
 #include "draw.h"
 #include "host.h"
+#include "words.h"
 
 namespace host {
 namespace {
@@ -84,13 +85,17 @@ public:
 
     PanelConfig finish() {
         close_window();
+        if (config_.windows.empty())
+            throw PanelConfigError(config_.source + ": no [WindowNN] section: a panel configuration has at least one window");
         return std::move(config_);
     }
+    // A line the reader could not take as text, with its number.
+    [[noreturn]] void fail_line(int line, const std::string& what) const { fail_at(line, what); }
 
 private:
     [[noreturn]] void fail(const std::string& what) const { fail_at(line_, what); }
     [[noreturn]] void fail_at(int line, const std::string& what) const {
-        throw PanelConfigError(config_.source + ":" + std::to_string(line) + ": " + what);
+        throw PanelConfigError(shown(config_.source + ":" + std::to_string(line) + ": " + what));
     }
 
     int whole(const std::string& field, const std::string& what, long min, long max) const {
@@ -127,6 +132,7 @@ private:
         if (f.size() != 2) fail("size=width,height");
         window_->width = whole(f[0], "window width", 1, MAX_PIXELS);
         window_->height = whole(f[1], "window height", 1, MAX_PIXELS);
+        for (const PanelGauge& g : window_->gauges) check_position(g);
     }
 
     void name(const std::string& value) {
@@ -167,17 +173,20 @@ private:
             g.width = whole(f[3], "w", 1, MAX_PIXELS);
             g.height = whole(f[4], "h", 1, MAX_PIXELS);
         }
+        if (window_->width) check_position(g);
         window_->gauges.push_back(g);
     }
 
-    // A window's size may follow its gauges: its gauges' positions are checked once it closes.
+    // A gauge's place inside its window, once the window's size is known: on the gauge's line, or
+    // on the size line when the size follows its gauges.
+    void check_position(const PanelGauge& g) const {
+        if (g.x >= window_->width) fail_at(g.line, "x out of range: " + std::to_string(g.x) + " (0 to " + std::to_string(window_->width - 1) + ")");
+        if (g.y >= window_->height) fail_at(g.line, "y out of range: " + std::to_string(g.y) + " (0 to " + std::to_string(window_->height - 1) + ")");
+    }
+
     void close_window() {
         if (!window_) return;
         if (!window_->width) fail_at(window_->line, "[" + window_title(window_->number) + "] has no size=width,height");
-        for (const PanelGauge& g : window_->gauges) {
-            if (g.x >= window_->width) fail_at(g.line, "x out of range: " + std::to_string(g.x) + " (0 to " + std::to_string(window_->width - 1) + ")");
-            if (g.y >= window_->height) fail_at(g.line, "y out of range: " + std::to_string(g.y) + " (0 to " + std::to_string(window_->height - 1) + ")");
-        }
         // The window's pictures are named after it.
         for (const PanelWindow& w : config_.windows)
             if (&w != window_ && w.name == window_->name)
@@ -198,7 +207,7 @@ void check_modules(const Host& host, const PanelConfig& config, const std::strin
     for (const PanelWindow& w : config.windows)
         for (const PanelGauge& g : w.gauges) {
             auto fail = [&](const std::string& what) {
-                throw PanelConfigError(config.source + ":" + std::to_string(g.line) + ": " + what);
+                throw PanelConfigError(shown(config.source + ":" + std::to_string(g.line) + ": " + what));
             };
             std::string path = panel_module_path(module_dir, g.module);
             struct stat st;
@@ -227,13 +236,26 @@ void read_backgrounds(PanelConfig& config, const std::string& module_dir) {
 PanelConfig parse_panel_config(std::istream& in, const std::string& source_name) {
     Reader reader(source_name);
     std::string text;
-    while (std::getline(in, text)) reader.line(text);
+    for (int number = 1;; ++number) {
+        try {
+            if (!next_line(in, text, number)) break;
+        } catch (const std::runtime_error& e) {
+            reader.fail_line(number, e.what());
+        }
+        reader.line(text);
+    }
+    if (in.bad()) throw PanelConfigError(shown(source_name) + ": cannot read the panel configuration");
     return reader.finish();
 }
 
+// A regular file only: a FIFO would block the reader, and a folder or a device reads as no lines.
 PanelConfig read_panel_config(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) throw PanelConfigError(path + ": cannot read the panel configuration");
+    auto fail = [&](const std::string& why) { throw PanelConfigError(shown(path) + ": " + why); };
+    uint64_t size = 0;
+    std::string fault = regular_file_fault(with_slashes(path), "a panel configuration", size);
+    if (!fault.empty()) fail(fault);
+    std::ifstream in(with_slashes(path), std::ios::binary);
+    if (!in) fail("cannot read the panel configuration");
     return parse_panel_config(in, path);
 }
 
@@ -247,7 +269,13 @@ PanelConfig load_panel(Host& host, const std::string& path, const std::string& m
     read_backgrounds(config, module_dir);
     for (PanelWindow& w : config.windows)
         for (PanelGauge& g : w.gauges) {
-            LoadedModule& m = host.load(panel_module_path(module_dir, g.module));
+            LoadedModule* loaded = nullptr;
+            try {
+                loaded = &host.load(panel_module_path(module_dir, g.module));
+            } catch (const LoadError& e) {
+                throw LoadError(shown(config.source + ":" + std::to_string(g.line) + ": " + e.what()));
+            }
+            LoadedModule& m = *loaded;
             if (g.width) continue;
             const Bitmap& face = face_bitmap(m);
             g.width = face.width;

@@ -52,7 +52,7 @@ std::string panel_module_path(const std::string& module_dir, const std::string& 
 // loads them in file order and gives each gauge without a size its face's size. Each window's
 // background picture is read from module_dir, where the build draws it, and must be the window's
 // size. A bad file (PanelConfigError) loads nothing; a module that fails the loader's checks throws
-// LoadError.
+// LoadError naming the file and the line that names the module.
 PanelConfig load_panel(Host& host, const std::string& path, const std::string& module_dir);
 
 }  // namespace host

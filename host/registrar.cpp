@@ -9,8 +9,11 @@ namespace host {
 
 bool Host::is_registered(const std::string& name) const { return cells_.count(name) != 0; }
 
+// A loaded gauge may have bound the cell already, and would copy through it once freed.
 void Host::unregister(const std::string& name) {
     if (!find_in_catalogue(name)) throw std::invalid_argument("not a shared cockpit variable: " + name);
+    if (!modules_.empty())
+        throw std::invalid_argument("unregister " + name + " after a gauge loaded: unregister comes before load");
     cells_.erase(name);
     if (tracking_writes_) track_writes(true);
 }

@@ -36,30 +36,80 @@ std::string hex(uint32_t v) {
     return buffer;
 }
 
-double parse_number(const std::string& s) {
-    if (s == "nan") return NAN;
-    if (s == "inf" || s == "+inf") return INFINITY;
-    if (s == "-inf") return -INFINITY;
-    char* end = nullptr;
-    double v = std::strtod(s.c_str(), &end);
-    if (s.empty() || *end) throw ScenarioError("not a number: " + s);
-    return v;
+// Whole numbers are decimal: a leading zero is no octal; hexadecimal, written 0x..., only where
+// `hex` allows it.
+size_t sign_length(const std::string& s) { return !s.empty() && (s[0] == '-' || s[0] == '+') ? 1 : 0; }
+bool is_hexadecimal(const std::string& s) { return s.compare(sign_length(s), 2, "0x") == 0; }
+
+bool is_whole(const std::string& s, bool hex) {
+    size_t i = sign_length(s);
+    bool is_hex = hex && is_hexadecimal(s);
+    if (is_hex) i += 2;
+    if (i == s.size()) return false;
+    for (; i < s.size(); ++i)
+        if (!(is_hex ? std::isxdigit(static_cast<unsigned char>(s[i])) : std::isdigit(static_cast<unsigned char>(s[i]))))
+            return false;
+    return true;
 }
 
 // A whole number within what it feeds; a number outside fails rather than wraps.
-long long parse_integer(const std::string& s, long long min = LLONG_MIN, long long max = LLONG_MAX) {
-    char* end = nullptr;
+long long parse_integer(const std::string& s, long long min = LLONG_MIN, long long max = LLONG_MAX, bool hex = false) {
+    if (!is_whole(s, hex)) throw ScenarioError("not a whole number: " + s);
     errno = 0;
-    long long v = std::strtoll(s.c_str(), &end, 0);
-    if (s.empty() || *end) throw ScenarioError("not a whole number: " + s);
+    long long v = std::strtoll(s.c_str(), nullptr, hex && is_hexadecimal(s) ? 16 : 10);
     if (errno == ERANGE || v < min || v > max)
         throw ScenarioError("out of range: " + s + " (" + std::to_string(min) + " to " + std::to_string(max) + ")");
     return v;
 }
 
+// A decimal number: digits with an optional fraction and exponent.
+bool is_decimal(const std::string& s) {
+    size_t i = sign_length(s);
+    auto digits = [&] {
+        size_t start = i;
+        while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i;
+        return i - start;
+    };
+    size_t whole = digits(), fraction = 0;
+    if (i < s.size() && s[i] == '.') {
+        ++i;
+        fraction = digits();
+    }
+    if (whole + fraction == 0) return false;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        ++i;
+        if (i < s.size() && (s[i] == '-' || s[i] == '+')) ++i;
+        if (digits() == 0) return false;
+    }
+    return i == s.size();
+}
+
+// A simulator value: a decimal number, a whole number in hexadecimal (a radio frequency's BCD),
+// or nan, inf, -inf. A number too large for a double fails rather than becomes infinite.
+double parse_number(const std::string& s) {
+    if (s == "nan") return NAN;
+    if (s == "inf" || s == "+inf") return INFINITY;
+    if (s == "-inf") return -INFINITY;
+    if (is_hexadecimal(s)) return static_cast<double>(parse_integer(s, LLONG_MIN, LLONG_MAX, true));
+    if (!is_decimal(s)) throw ScenarioError("not a number: " + s);
+    double v = std::strtod(s.c_str(), nullptr);
+    if (std::isinf(v)) throw ScenarioError("out of range: " + s + " (beyond a double; infinity is written inf)");
+    return v;
+}
+
 int32_t parse_int32(const std::string& s) { return static_cast<int32_t>(parse_integer(s, INT32_MIN, INT32_MAX)); }
-uint32_t parse_uint32(const std::string& s) { return static_cast<uint32_t>(parse_integer(s, 0, UINT32_MAX)); }
 int parse_count(const std::string& s) { return static_cast<int>(parse_integer(s, 0, INT_MAX)); }
+// Key ids may be written in hexadecimal; a key value is the event's 32 bits, signed or not
+// (a vertical speed of -1000 is 4294966296).
+uint32_t parse_key_id(const std::string& s) { return static_cast<uint32_t>(parse_integer(s, 0, UINT32_MAX, true)); }
+uint32_t parse_key_value(const std::string& s) { return static_cast<uint32_t>(parse_integer(s, INT32_MIN, UINT32_MAX)); }
+
+// Bounds of the scenario's clock and run lines: a tick set or skipped by a 32-bit count (a double
+// far past 2^53 would no longer count up by one), and a run line at most a million frames (some
+// minutes of the whole panel), so that a slip of the keyboard cannot freeze the clock or run for
+// hours.
+constexpr long long MAX_RUN_FRAMES = 1000000;
+constexpr int SECONDS_PER_MINUTE = 60;
 
 std::string sound_kind(SoundRequest::Kind kind) {
     switch (kind) {
@@ -89,7 +139,7 @@ private:
         if (w.size() != count) throw ScenarioError(std::string("usage: ") + usage);
     }
     std::string module_path(const std::string& gauge) const {
-        if (gauge.find('/') != std::string::npos) return gauge;
+        if (names_a_path(gauge)) return with_slashes(gauge);
         return module_dir_ + "/" + gauge + ".gau";
     }
     int number(const std::string& s) { return static_cast<int>(parse_integer(s, INT_MIN, INT_MAX)); }
@@ -140,7 +190,7 @@ Runner::Probe Runner::probe(const Words& w, size_t at, size_t& used) {
     if (kind == "token") {
         int32_t token = parse_int32(w[at + 1]);
         used = 2;
-        return {"token " + w[at + 1], [this, token] { return format_number(host_.token(token)); }};
+        return {"token " + std::to_string(token), [this, token] { return format_number(host_.token(token)); }};
     }
     if (w.size() <= at + 2) throw ScenarioError(kind + " needs a gauge and an element");
     std::string gauge = w[at + 1];
@@ -192,7 +242,9 @@ void Runner::run(int frames) {
 void Runner::print(const Words& w) {
     if (w.size() == 2 && w[1] == "keys") {
         auto& keys = host_.key_events();
-        keys_printed_ = std::max<uint64_t>(keys_printed_, keys.dropped());  // counted over the whole run
+        if (keys_printed_ < keys.dropped())  // counted over the whole run
+            out_ << "(" << keys.dropped() - keys_printed_ << " earlier key events are no longer kept)\n";
+        keys_printed_ = std::max<uint64_t>(keys_printed_, keys.dropped());
         for (; keys_printed_ < keys.taken(); ++keys_printed_) {
             const KeyEvent& k = keys[keys_printed_ - keys.dropped()];
             out_ << "key " << hex(k.id) << " " << k.value << " at frame " << k.frame << "\n";
@@ -257,7 +309,7 @@ void Runner::draw_panel(bool day, bool night, const std::string& label) {
 void Runner::panel(const Words& w) {
     need(w, 2, "panel <file>");
     if (panel_) throw ScenarioError("a scenario reads one panel configuration");
-    std::string path = w[1][0] == '/' ? w[1] : scenario_dir_ + w[1];
+    std::string path = is_absolute_path(w[1]) ? w[1] : scenario_dir_ + w[1];
     panel_ = load_panel(host_, path, module_dir_);
     size_t gauges = 0;
     for (const PanelWindow& window : panel_->windows) gauges += window.gauges.size();
@@ -269,25 +321,35 @@ void Runner::expect(const Words& w) {
     const std::string& kind = w[1];
     if (kind == "key") {
         if (w.size() != 4 && w.size() != 6) throw ScenarioError("usage: expect key <id> <value> [times <n>]");
-        uint32_t id = parse_uint32(w[2]);
-        uint32_t value = parse_uint32(w[3]);
-        int count = 0;
-        for (auto& k : host_.key_events()) count += (k.id == id && k.value == value);
+        uint32_t id = parse_key_id(w[2]);
+        uint32_t value = parse_key_value(w[3]);
+        if (w.size() == 6 && w[4] != "times") throw ScenarioError("usage: expect key <id> <value> [times <n>]");
         std::string what = "key " + hex(id) + " " + std::to_string(value);
+        const KeyEventCounts& counts = host_.key_counts();
+        const KeyEventCounts::Count* sent = counts.find(id, value);
+        if (!sent && counts.lost())
+            throw ScenarioError("cannot count " + what + ": more than " + std::to_string(KeyEventCounts::CAPACITY) +
+                                " different events and values were sent");
+        uint64_t count = sent ? sent->times : 0;
+        std::string found = std::to_string(count) + " times";
+        if (sent) found += " (frames " + std::to_string(sent->first_frame) + " to " + std::to_string(sent->last_frame) + ")";
         if (w.size() == 6) {
-            int times = parse_count(w[5]);
-            check(count == times, what, std::to_string(times) + " times", std::to_string(count) + " times");
+            uint64_t times = static_cast<uint64_t>(parse_count(w[5]));
+            check(count == times, what, std::to_string(times) + " times", found);
         } else {
-            check(count > 0, what, "sent", "not sent");
+            check(count > 0, what, "sent", sent ? found : "not sent");
         }
         return;
     }
     if (kind == "no-keys") {
-        check(host_.key_events().empty(), "no-keys", "no key events", std::to_string(host_.key_events().size()));
+        need(w, 2, "expect no-keys");
+        uint64_t sent = host_.key_counts().total();
+        check(sent == 0, "no-keys", "no key events", std::to_string(sent));
         return;
     }
     if (kind == "sound") {
-        if (w.size() != 3 && w.size() != 5) throw ScenarioError("usage: expect sound <wave> [times <n>]");
+        if ((w.size() != 3 && w.size() != 5) || (w.size() == 5 && w[3] != "times"))
+            throw ScenarioError("usage: expect sound <wave> [times <n>]");
         int count = host_.sound().one_shots(w[2]);
         if (w.size() == 5) {
             int times = parse_count(w[4]);
@@ -325,7 +387,7 @@ void Runner::expect(const Words& w) {
         return;
     }
     double want = parse_number(expected);
-    double got = parse_number(found);
+    double got = std::strtod(found.c_str(), nullptr);  // as format_number wrote it
     ok = (std::isnan(want) && std::isnan(got)) || want == got || std::fabs(want - got) <= 1e-9 * std::fmax(1.0, std::fabs(want));
     check(ok, p.label, expected, found);
 }
@@ -349,6 +411,7 @@ void Runner::line(const Words& w) {
         need(w, 2, "unregister <name>");
         host_.unregister(w[1]);
     } else if (c == "no-sound-library") {
+        need(w, 1, "no-sound-library");
         host_.remove_sound_library();
     } else if (c == "cell") {
         need(w, 3, "cell <name> <value>");
@@ -364,14 +427,15 @@ void Runner::line(const Words& w) {
         host_.set_frames_per_tick(number(w[1]));
     } else if (c == "tick") {
         need(w, 2, "tick <n>");
-        host_.set_tick(parse_integer(w[1]));
+        host_.set_tick(parse_integer(w[1], INT32_MIN, INT32_MAX));
     } else if (c == "skip") {
         need(w, 2, "skip <ticks>");
-        host_.skip_ticks(parse_integer(w[1]));
+        host_.skip_ticks(parse_integer(w[1], INT32_MIN, INT32_MAX));
     } else if (c == "second") {
         need(w, 2, "second <0..59>");
-        host_.set_second(parse_number(w[1]));
+        host_.set_second(static_cast<double>(parse_integer(w[1], 0, SECONDS_PER_MINUTE - 1)));
     } else if (c == "pause" || c == "resume") {
+        need(w, 1, c == "pause" ? "pause" : "resume");
         host_.pause_clock(c == "pause");
     } else if (c == "handover") {
         if (w.size() != 2 || (w[1] != "on" && w[1] != "off")) throw ScenarioError("usage: handover on|off");
@@ -381,7 +445,7 @@ void Runner::line(const Words& w) {
         host_.answer_key_events(w[1] == "on");
     } else if (c == "run") {
         need(w, 2, "run <frames>");
-        run(parse_count(w[1]));
+        run(static_cast<int>(parse_integer(w[1], 0, MAX_RUN_FRAMES)));
     } else if (c == "click" || c == "hold" || c == "release") {
         need(w, 3, "click|hold|release <gauge> <rectangle>");
         int r = number(w[2]);
@@ -397,6 +461,7 @@ void Runner::line(const Words& w) {
         watches_.push_back(probe(w, 1, used));
         if (1 + used != w.size()) throw ScenarioError("too many words after watch");
     } else if (c == "unwatch") {
+        need(w, 1, "unwatch");
         watches_.clear();
     } else if (c == "print") {
         print(w);
@@ -416,18 +481,18 @@ void Runner::line(const Words& w) {
 
 ScenarioResult run_scenario(std::istream& in, std::ostream& out, const std::string& source_name,
                             const std::string& module_dir, const std::string& picture_dir) {
-    Runner runner(out, module_dir, picture_dir, source_name.substr(0, source_name.find_last_of('/') + 1));
+    Runner runner(out, module_dir, picture_dir, folder_of(source_name));
     std::string text;
-    int number = 0;
-    while (std::getline(in, text)) {
-        ++number;
+    for (int number = 1;; ++number) {
         try {
+            if (!next_line(in, text, number)) break;
             std::vector<std::string> words = split_words(text);
             if (!words.empty()) runner.line(words);
         } catch (const std::exception& e) {
-            throw ScenarioError(source_name + ":" + std::to_string(number) + ": " + e.what());
+            throw ScenarioError(shown(source_name + ":" + std::to_string(number) + ": " + e.what()));
         }
     }
+    if (in.bad()) throw ScenarioError(shown(source_name) + ": cannot read the scenario");
     return runner.result();
 }
 

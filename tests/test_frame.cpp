@@ -252,7 +252,7 @@ TEST(Loader, RejectsModulesThatBreakTheLinkageRules) {
         const char* message;
     } cases[] = {
         {"ryxbroken_version", "module version is not 0x0800"},
-        {"ryxbroken_name", "gauge name differs"},
+        {"ryxbroken_name", "the gauge's name ryxsomethingelse differs from the module's file name ryxbroken_name"},
         {"ryxbroken_root", "first element must be a static image"},
         {"ryxbroken_needle", "not strictly monotonic"},
         {"ryxbroken_clickmap", "must end with its end-of-parent"},

@@ -67,6 +67,48 @@ TEST(KeyEvents, AGaugesEventTakesItsEffectAndATestsEffectTakesThePlaceOfTheRow) 
     EXPECT_EQ(h.text("ryxfixture", "altitude"), "00007");
 }
 
+// Every event counted by its event and value over the whole run, within a room taken once.
+TEST(KeyEventCounts, EachPairIsCountedWithItsFirstAndLastFrameAndThoseWithoutRoomAreLost) {
+    using Counts = host::KeyEventCounts;
+    Counts counts;
+    for (uint32_t i = 0; i < Counts::CAPACITY; ++i) counts.add(0x10000 + i % 64, i / 64, i);
+    for (int64_t frame = 5000; frame < 10000; ++frame) counts.add(0x10000, 0, frame);
+    const Counts::Count* held = counts.find(0x10000, 0);
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(held->times, 5001u);
+    EXPECT_EQ(held->first_frame, 0);
+    EXPECT_EQ(held->last_frame, 9999);
+    const Counts::Count* last = counts.find(0x10000 + 63, Counts::CAPACITY / 64 - 1);
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->times, 1u);
+    EXPECT_EQ(counts.lost(), 0u);
+
+    counts.add(0x1FFFF, 7, 10000);  // a pair past the room
+    counts.add(0x1FFFF, 7, 10001);
+    EXPECT_EQ(counts.find(0x1FFFF, 7), nullptr);
+    EXPECT_EQ(counts.lost(), 2u);
+    EXPECT_EQ(counts.total(), Counts::CAPACITY + 5000 + 2);
+    counts.add(0x10001, 0, 10002);
+    EXPECT_EQ(counts.find(0x10001, 0)->times, 2u) << "a pair with room is still counted";
+    EXPECT_EQ(counts.find(0x10002, 0xFFFFFFFFu), nullptr);
+
+    counts.clear();
+    EXPECT_EQ(counts.total(), 0u);
+    EXPECT_EQ(counts.find(0x10000, 0), nullptr);
+    counts.add(0x1FFFF, 7, 1);
+    EXPECT_EQ(counts.find(0x1FFFF, 7)->times, 1u) << "room again once cleared";
+}
+
+TEST(KeyEvents, AHostCountsEveryEventItsLogNoLongerKeeps) {
+    host::Host h;
+    for (uint32_t i = 0; i < host::Host::KEY_LOG_CAPACITY + 10; ++i) h.key_event(0x1039F, i % 2);
+    EXPECT_EQ(h.key_events().size(), host::Host::KEY_LOG_CAPACITY);
+    EXPECT_EQ(h.key_counts().find(0x1039F, 0)->times, host::Host::KEY_LOG_CAPACITY / 2 + 5);
+    EXPECT_EQ(h.key_counts().total(), host::Host::KEY_LOG_CAPACITY + 10);
+    h.clear_key_events();
+    EXPECT_EQ(h.key_counts().total(), 0u);
+}
+
 TEST(KeyEvents, ATableWithAnEventTwiceForOneTokenOrARowWithoutTokenIsRefused) {
     EXPECT_THROW(host::Host({{0x10001, 74, KeyEffect::Set, 0}, {0x10001, 74, KeyEffect::Toggle, 0}}),
                  std::invalid_argument);

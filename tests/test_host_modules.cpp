@@ -1,20 +1,22 @@
-// The host's side of the modules: their order, pressed rectangles, elements found by the name of
-// their place, and which gauge writes which cell.
+// The host's side of the modules: the checks of a module file before it is opened, their order,
+// pressed rectangles, elements found by the name of their place, and which gauge writes which cell.
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
 #include <functional>
 #include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "draw.h"
 #include "support.h"
 
 namespace {
-
-std::vector<std::string> order_of(const host::Host& h) {
-    std::vector<std::string> names;
-    for (auto& m : h.modules()) names.push_back(m->name);
-    return names;
-}
 
 std::string error_of(const std::function<void()>& action) {
     try {
@@ -23,6 +25,122 @@ std::string error_of(const std::function<void()>& action) {
         return e.what();
     }
     return "no error";
+}
+
+std::vector<std::string> order_of(const host::Host& h) {
+    std::vector<std::string> names;
+    for (auto& m : h.modules()) names.push_back(m->name);
+    return names;
+}
+
+std::vector<unsigned char> file_bytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::string image_fault(const std::vector<unsigned char>& file, size_t length) {
+    return host::module_image_fault(file.data(), std::min(length, host::MODULE_HEAD_BYTES), length);
+}
+
+// A module cut anywhere past its first bytes names a part beyond its end; the system's loader
+// would fault mapping that part (SIGBUS) instead of failing.
+TEST(ModuleFile, AModuleCutShortAnywhereIsRefusedBeforeItIsOpened) {
+    std::vector<unsigned char> module = file_bytes(fixture_module("ryxfixture"));
+    ASSERT_GT(module.size(), 30000u);
+    EXPECT_EQ(image_fault(module, module.size()), "") << "the whole module";
+    for (size_t length : {size_t{0}, size_t{3}, size_t{10}, size_t{63}, size_t{64}, size_t{200}, size_t{4096}, size_t{30000},
+                          module.size() / 2, module.size() - 1}) {
+        std::string fault = image_fault(module, length);
+        EXPECT_FALSE(fault.empty()) << length << " bytes";
+        if (length >= 64)
+            EXPECT_EQ(fault.rfind("the file is cut short (" + std::to_string(length) + " bytes; its headers name a part up to byte ", 0), 0u)
+                << fault;
+    }
+    EXPECT_EQ(image_fault(module, 0), "an empty file");
+    std::vector<unsigned char> text = file_bytes(std::string(PANEL_SOURCE_DIR) + "/README.md");
+    EXPECT_EQ(image_fault(text, text.size()), "not a module (neither an ELF nor a PE file)");
+}
+
+// The Windows form's modules: a PE file whose section table and sections lie within the file.
+TEST(ModuleFile, APeFileIsCheckedByItsSectionTable) {
+    constexpr size_t PE = 64, SECTIONS = PE + 24, RAW_AT = 200, RAW_SIZE = 100;
+    std::vector<unsigned char> pe(RAW_AT + RAW_SIZE, 0);
+    auto put32 = [&](size_t at, uint32_t v) {
+        for (int i = 0; i < 4; ++i) pe[at + i] = static_cast<unsigned char>(v >> (8 * i));
+    };
+    pe[0] = 'M', pe[1] = 'Z';
+    put32(0x3C, PE);
+    std::memcpy(&pe[PE], "PE\0\0", 4);
+    pe[PE + 6] = 1;  // one section, no optional header
+    put32(SECTIONS + 16, RAW_SIZE);
+    put32(SECTIONS + 20, RAW_AT);
+    EXPECT_EQ(image_fault(pe, pe.size()), "");
+    EXPECT_EQ(image_fault(pe, pe.size() - 1), "the file is cut short (299 bytes; its headers name a part up to byte 300)");
+    EXPECT_EQ(image_fault(pe, 100), "the file is cut short (100 bytes; its headers name a part up to byte 128)");
+    put32(0x3C, 0xFFFFFFF0u);
+    EXPECT_EQ(image_fault(pe, pe.size()).rfind("the file is cut short (300 bytes", 0), 0u);
+    put32(0x3C, PE);
+    pe[PE] = 'X';
+    EXPECT_EQ(image_fault(pe, pe.size()), "an MZ file without its PE header");
+}
+
+TEST(ModuleFile, OnlyARegularFileIsOpened) {
+    std::string dir = ::testing::TempDir() + "modulefileXXXXXX";
+    ASSERT_NE(mkdtemp(dir.data()), nullptr);
+    std::string fifo = dir + "/ryxfixture.gau", folder = dir + "/ryxbare.gau", cut = dir + "/ryxcut.gau";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+    std::vector<unsigned char> module = file_bytes(fixture_module("ryxfixture"));
+    std::ofstream(cut, std::ios::binary).write(reinterpret_cast<const char*>(module.data()), 30000);
+    struct Case {
+        std::string path;
+        std::string message;
+    } cases[] = {
+        {fifo, fifo + ": cannot load: no regular file of that name"},  // opening it would wait for a writer
+        {folder, folder + ": cannot load: a folder, not a module file"},
+        {"/dev/null", "/dev/null: cannot load: no regular file of that name"},
+        {dir + "/none.gau", dir + "/none.gau: cannot load: no regular file of that name"},
+        {dir + "/none.gau/ryxfixture.gau", dir + "/none.gau/ryxfixture.gau: cannot load: no regular file of that name"},
+        {cut + "/ryxfixture.gau", cut + "/ryxfixture.gau: cannot load: Not a directory"},
+        {cut, cut + ": cannot load: the file is cut short (30000 bytes; its headers name a part up to byte "},
+    };
+    host::Host h;
+    for (const Case& c : cases) {
+        EXPECT_EQ(error_of([&] { h.load(c.path); }).rfind(c.message, 0), 0u) << error_of([&] { h.load(c.path); });
+        EXPECT_TRUE(h.modules().empty());
+    }
+    EXPECT_NO_THROW(host::check_module_file(fixture_module("ryxfixture")));
+}
+
+// A bitmap file that is there but unreadable is not reported as missing.
+TEST(ModuleFile, ACorruptBitmapIsToldFromAMissingOne) {
+    std::string dir = ::testing::TempDir() + "bitmapsXXXXXX";
+    ASSERT_NE(mkdtemp(dir.data()), nullptr);
+    std::vector<unsigned char> module = file_bytes(fixture_module("ryxbare"));
+    std::ofstream(dir + "/ryxbare.gau", std::ios::binary).write(reinterpret_cast<const char*>(module.data()), module.size());
+    host::Host h;
+    host::LoadedModule& m = h.load(dir + "/ryxbare.gau");
+    std::string face = std::to_string(m.elements[0]->resource_id);
+    std::string bitmaps = dir + "/ryxbare.bitmaps";
+    EXPECT_EQ(error_of([&] { host::face_bitmap(m); }), "ryxbare: no bitmap " + face + " (" + bitmaps + "/" + face + ".bmp)");
+    ASSERT_EQ(mkdir(bitmaps.c_str(), 0700), 0);
+    std::ofstream(bitmaps + "/" + face + ".bmp") << "BM and then nothing of a bitmap";
+    EXPECT_EQ(error_of([&] { host::face_bitmap(m); }),
+              "ryxbare: bitmap " + face + " is no 24-bit uncompressed BMP (" + bitmaps + "/" + face + ".bmp)");
+}
+
+// Both separators part folders in every form, and a drive letter starts a path.
+TEST(ModuleFile, APathWithBackslashesNamesTheSameModule) {
+    host::Host h;
+    std::string path = fixture_module("ryxfixture");
+    std::string backslashed = path;
+    std::replace(backslashed.begin(), backslashed.end(), '/', '\\');
+    host::LoadedModule& m = h.load(backslashed);
+    EXPECT_EQ(m.name, "ryxfixture");
+    EXPECT_EQ(m.path, path);
+    EXPECT_FALSE(m.places.empty()) << "its places file found beside it";
+    EXPECT_EQ(host::module_name("C:\\gauges\\ryxvsi.gau"), "ryxvsi");
+    EXPECT_EQ(host::module_name("C:ryxvsi.gau"), "ryxvsi");
 }
 
 TEST(HostOrder, ABadNameListIsRefusedWithNoModuleLostOrMoved) {

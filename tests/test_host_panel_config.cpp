@@ -4,6 +4,7 @@
 #include <stdlib.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -76,6 +77,14 @@ TEST(PanelConfigReader, ABadFileGivesItsLineAndLoadsNothing) {
         {"a missing module, after one that is there",
          "[Window00]\nsize=100,100\ngauge00=ryxbare!ryxbare, 0, 0 // here\ngauge01=ryxnothere!ryxnothere, 0, 0\n",
          "bad.cfg:4: no module ryxnothere ("},
+        {"an empty file", "", "bad.cfg: no [WindowNN] section: a panel configuration has at least one window"},
+        {"comments alone", "// nothing\n; here\n", "bad.cfg: no [WindowNN] section"},
+        {"a position outside its window before a later bad line",
+         "[Window00]\nsize=100,50\ngauge00=ryxbare!ryxbare, 0, 50\nnot a line\n", "bad.cfg:3: y out of range: 50 (0 to 49)"},
+        {"a position outside its window found on the size line, before a later bad line",
+         "[Window00]\ngauge00=ryxbare!ryxbare, 100, 0\nsize=100,50\nnot a line\n", "bad.cfg:2: x out of range: 100 (0 to 99)"},
+        {"a byte-order mark", "\xEF\xBB\xBF[Window00]\nsize=10,10\n", "bad.cfg:1: the file starts with a UTF-8 byte-order mark"},
+        {"a control character, shown", "[Window00]\nsize=10,10\nname=ma\x01in\n", "bad.cfg:3: a window name holds only letters, digits, '-' and '_': 'ma\\x01in'"},
     };
     std::string path = fresh_directory() + "bad.cfg";
     for (const Case& c : cases) {
@@ -88,6 +97,58 @@ TEST(PanelConfigReader, ABadFileGivesItsLineAndLoadsNothing) {
             EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << c.what << ": " << e.what();
         }
         EXPECT_TRUE(h.modules().empty()) << c.what;
+    }
+}
+
+TEST(PanelConfigReader, OnlyARegularFileIsRead) {
+    std::string dir = fresh_directory();
+    mkdir((dir + "folder.cfg").c_str(), 0755);
+    ASSERT_EQ(mkfifo((dir + "fifo.cfg").c_str(), 0600), 0);  // opening it would wait for a writer
+    struct Case {
+        std::string path;
+        std::string message;
+    } cases[] = {
+        {dir + "folder.cfg", dir + "folder.cfg: a folder, not a panel configuration"},
+        {dir + "fifo.cfg", dir + "fifo.cfg: no regular file of that name"},
+        {"/dev/null", "/dev/null: no regular file of that name"},
+        {dir + "none.cfg", dir + "none.cfg: no regular file of that name"},
+    };
+    for (const Case& c : cases) {
+        try {
+            host::read_panel_config(c.path);
+            ADD_FAILURE() << c.path;
+        } catch (const host::PanelConfigError& e) {
+            EXPECT_EQ(e.what(), c.message);
+        }
+    }
+}
+
+TEST(PanelConfigReader, CrLfLineEndsReadAsLfAlone) {
+    std::string crlf = GOOD_PANEL;
+    for (size_t at = crlf.find('\n'); at != std::string::npos; at = crlf.find('\n', at + 2)) crlf.insert(at, "\r");
+    std::istringstream lf_in(GOOD_PANEL), crlf_in(crlf);
+    host::PanelConfig lf = host::parse_panel_config(lf_in, "lf.cfg"), both = host::parse_panel_config(crlf_in, "crlf.cfg");
+    ASSERT_EQ(both.windows.size(), lf.windows.size());
+    for (size_t i = 0; i < lf.windows.size(); ++i) {
+        EXPECT_EQ(both.windows[i].name, lf.windows[i].name);
+        EXPECT_EQ(both.windows[i].width, lf.windows[i].width);
+        ASSERT_EQ(both.windows[i].gauges.size(), lf.windows[i].gauges.size());
+        EXPECT_EQ(both.windows[i].gauges[0].module, lf.windows[i].gauges[0].module);
+        EXPECT_EQ(both.windows[i].gauges[0].height, lf.windows[i].gauges[0].height);
+    }
+}
+
+// A module the loader refuses is named with the panel file's line that names it.
+TEST(PanelConfigLoad, AModuleTheLoaderRefusesIsNamedWithItsLine) {
+    std::string path = write_file(fresh_directory() + "broken.cfg",
+                                  "[Window00]\nsize=100,100\ngauge00=ryxbare!ryxbare, 0, 0\ngauge01=ryxbroken_name!ryxbroken_name, 0, 0\n");
+    host::Host h;
+    try {
+        host::load_panel(h, path, FIXTURE_DIR);
+        ADD_FAILURE() << "loaded";
+    } catch (const host::LoadError& e) {
+        EXPECT_EQ(std::string(e.what()), path + ":4: " + FIXTURE_DIR + "/ryxbroken_name.gau: the gauge's name ryxsomethingelse "
+                                              "differs from the module's file name ryxbroken_name (a module holds one gauge of its own name)");
     }
 }
 
@@ -213,6 +274,16 @@ TEST_F(PanelConfigScenario, DrawPanelWritesOnePicturePerWindow) {
     EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 5) << out;
 }
 
+// Backslashes part folders as slashes do, in the scenario's name and in the panel line alike.
+TEST_F(PanelConfigScenario, AScenarioNamedWithBackslashesFindsItsPanelFileInItsFolder) {
+    std::string backslashed = dir_ + "scenarios\\test.scn";
+    std::replace(backslashed.begin(), backslashed.end(), '/', '\\');
+    std::istringstream in("panel ..\\panels\\good.cfg\n");
+    std::ostringstream out;
+    host::run_scenario(in, out, backslashed, FIXTURE_DIR, dir_ + "pictures");
+    EXPECT_NE(out.str().find("panel ..\\panels\\good.cfg: 2 gauges in 2 windows"), std::string::npos) << out.str();
+}
+
 TEST_F(PanelConfigScenario, LinesThatCannotBeCarriedOutNameTheirLine) {
     struct Case {
         const char* what;
@@ -220,7 +291,8 @@ TEST_F(PanelConfigScenario, LinesThatCannotBeCarriedOutNameTheirLine) {
         const char* message;
     } cases[] = {
         {"a bad panel file", "panel ../panels/bad.cfg\n", "scenarios/../panels/bad.cfg:3: usage: gaugeNN="},
-        {"a missing panel file", "panel ../panels/none.cfg\n", "none.cfg: cannot read the panel configuration"},
+        {"a missing panel file", "panel ../panels/none.cfg\n", "none.cfg: no regular file of that name"},
+        {"a folder", "panel ../panels\n", "scenarios/../panels: a folder, not a panel configuration"},
         {"a second panel", "panel ../panels/good.cfg\npanel ../panels/good.cfg\n", "test.scn:2: a scenario reads one panel configuration"},
         {"draw panel before any panel", "load ryxbare\ndraw panel\n", "test.scn:2: draw panel needs a panel configuration read first"},
     };

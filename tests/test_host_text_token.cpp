@@ -39,17 +39,24 @@ TEST(HostTextToken, LookupPointsAtTheKeptText) {
     EXPECT_EQ(looked_up_text(h, simvar::WAYPOINT_IDENT), "");
 }
 
-TEST(HostTextToken, AnyTokenGivenTextBecomesATextVariable) {
+// Only the variables the gauges look up as text take text: any other keeps its number, which
+// token-text would otherwise turn into a pointer's bits for good.
+TEST(HostTextToken, OnlyATextVariableTakesText) {
     host::Host h;
     h.set_token(simvar::WIND_SPEED, 12);
-    h.set_token_text(simvar::WIND_SPEED, "GUSTS");
-    EXPECT_EQ(looked_up_text(h, simvar::WIND_SPEED), "GUSTS");
-    EXPECT_THROW(h.set_token_text(host::TICK_TOKEN, "x"), std::invalid_argument);
-    EXPECT_THROW(h.set_token_text(host::CLOCK_SECOND_TOKEN, "x"), std::invalid_argument);
-    gauge::MODULE_VAR number = record_of(simvar::WIND_DIRECTION);
-    h.set_token(simvar::WIND_DIRECTION, 270);
-    h.lookup(&number);
-    EXPECT_EQ(number.value, 270) << "other tokens stay numbers";
+    for (int32_t token : {simvar::WIND_SPEED, host::TICK_TOKEN, host::CLOCK_SECOND_TOKEN, 0, 283, -1}) {
+        try {
+            h.set_token_text(token, "GUSTS");
+            ADD_FAILURE() << token;
+        } catch (const std::invalid_argument& e) {
+            EXPECT_EQ(std::string(e.what()), "token " + std::to_string(token) + " is not a text variable (the text variables: 839)");
+        }
+        EXPECT_FALSE(h.is_text_token(token)) << token;
+    }
+    gauge::MODULE_VAR wind = record_of(simvar::WIND_SPEED);
+    h.lookup(&wind);
+    EXPECT_EQ(wind.value, 12) << "a number stays a number";
+    EXPECT_TRUE(h.is_text_token(simvar::WAYPOINT_IDENT));
 }
 
 // The frame prints at most the given length, and an empty field for no text.
@@ -73,7 +80,7 @@ TEST(HostTextToken, ScenarioCommand) {
     std::istringstream good("token-text 839 \"ROBIN 2\"\n");
     std::ostringstream out;
     EXPECT_NO_THROW(host::run_scenario(good, out, "good", "", ""));
-    for (const char* line : {"token-text 839\n", "token-text 1 \"x\"\n", "token-text x \"y\"\n"}) {
+    for (const char* line : {"token-text 839\n", "token-text 1 \"x\"\n", "token-text x \"y\"\n", "token-text 283 \"\"\n"}) {
         std::istringstream bad(line);
         EXPECT_THROW(host::run_scenario(bad, out, "bad", "", ""), host::ScenarioError) << line;
     }

@@ -44,6 +44,24 @@ TEST(Registrar, NamesOutsideTheCatalogueAreRefused) {
     EXPECT_THROW(h.cell("wpt"), std::invalid_argument);
 }
 
+// A loaded gauge may have bound the cell: freeing it then would leave the gauge copying through
+// freed memory.
+TEST(Registrar, UnregisterAfterALoadIsRefusedAndTheCellKept) {
+    host::Host h;
+    h.unregister("wpt");
+    h.load(std::string(FIXTURE_DIR) + "/ryxfixture.gau");
+    int32_t* counter = &h.cell("tcpepr");
+    try {
+        h.unregister("tcpepr");
+        ADD_FAILURE() << "unregister after load was taken";
+    } catch (const std::invalid_argument& e) {
+        EXPECT_STREQ(e.what(), "unregister tcpepr after a gauge loaded: unregister comes before load");
+    }
+    EXPECT_EQ(&h.cell("tcpepr"), counter);
+    h.run_frames(3);
+    EXPECT_EQ(*counter, 2);
+}
+
 TEST(Registrar, OutsideWrittenNamesAreMarkedSo) {
     int outside = 0, unread = 0;
     for (int i = 0; i < host::CATALOGUE_SIZE; ++i) {
