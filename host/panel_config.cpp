@@ -74,6 +74,7 @@ public:
         if (equals == std::string::npos) fail("not a [section] nor a key=value line: " + s);
         std::string key = trim(s.substr(0, equals));
         std::string value = trim(s.substr(equals + 1));
+        if (in_held_) return config_.held.push_back(parse_held_value(key, value, config_.held, config_.source, line_));
         if (!window_) fail(key + "= before any [WindowNN] section");
         if (key == "size") return size(value);
         if (key == "name") return name(value);
@@ -109,9 +110,15 @@ private:
     void section(const std::string& s) {
         if (s.back() != ']') fail("a section line ends with ']': " + s);
         std::string title = s.substr(1, s.size() - 2);
-        if (title.compare(0, 6, "Window") != 0) fail("unknown section [" + title + "] (only [WindowNN] sections)");
+        if (title == HELD_VALUES_SECTION) {
+            close_window();
+            in_held_ = true;
+            return;
+        }
+        if (title.compare(0, 6, "Window") != 0) fail("unknown section [" + title + "] (only [WindowNN] and [HeldValues])");
         int number = index(title.substr(6), "Window");
         close_window();
+        in_held_ = false;
         for (const PanelWindow& w : config_.windows)
             if (w.number == number) fail("[" + window_title(number) + "] twice (first on line " + std::to_string(w.line) + ")");
         config_.windows.push_back(PanelWindow{number, window_title(number), 0, 0, line_, {}});
@@ -178,6 +185,7 @@ private:
     PanelConfig config_;
     int line_ = 0;
     PanelWindow* window_ = nullptr;
+    bool in_held_ = false;  // in the [HeldValues] section
     int name_line_ = 0;  // of the open window, 0 while it has its default name
     std::set<int> gauge_numbers_;         // in the open window
     std::map<std::string, int> modules_;  // in the whole file: the line that first names each
@@ -227,6 +235,7 @@ PanelConfig load_panel(Host& host, const std::string& path, const std::string& m
             g.width = face.width;
             g.height = face.height;
         }
+    hold_values(host, config.held);
     return config;
 }
 

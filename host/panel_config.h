@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "held_values.h"
+
 namespace host {
 
 class Host;
@@ -35,6 +37,7 @@ struct PanelWindow {
 struct PanelConfig {
     std::string source;
     std::vector<PanelWindow> windows;  // in file order
+    std::vector<HeldValue> held;       // its [HeldValues] section, in file order
 };
 
 // The file's windows and gauges. Throws PanelConfigError at the first bad line.
@@ -44,8 +47,9 @@ PanelConfig read_panel_config(const std::string& path);
 std::string panel_module_path(const std::string& module_dir, const std::string& module);
 
 // Reads the file, checks that every module it names is in module_dir and none is loaded yet, then
-// loads them in file order and gives each gauge without a size its face's size. A bad file
-// (PanelConfigError) loads nothing; a module that fails the loader's checks throws LoadError.
+// loads them in file order, gives each gauge without a size its face's size and sets the values the
+// aircraft holds. A bad file (PanelConfigError) loads nothing; a module that fails the loader's
+// checks throws LoadError.
 PanelConfig load_panel(Host& host, const std::string& path, const std::string& module_dir);
 
 }  // namespace host

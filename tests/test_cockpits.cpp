@@ -1,7 +1,10 @@
 // The three cockpits' panel configuration files (panels/), each loaded whole into one host: every
 // gauge it names loads once, at a place inside its window; no two gauges that fight over the same
-// controls or cells share a cockpit; and with the cockpit powered and running, each shared cockpit
-// variable is written only by gauges the catalogue gives it to.
+// controls or cells share a cockpit; with the cockpit powered and running, each shared cockpit
+// variable is written only by gauges the catalogue gives it to; and the cockpit is whole: every
+// variable its gauges read has a writer among them, comes from the registrar's side or is held by
+// the aircraft, in the panel file, with its value and why, and only when no gauge here writes it.
+#include <cstring>
 #include <map>
 #include <regex>
 #include <set>
@@ -17,7 +20,11 @@ const char* const COCKPITS[] = {"glass", "analog", "combined"};
 
 // Built on purpose into no cockpit: the HSI setting panel writes the display mode, range and navaid
 // settings at every update, so it would undo every click on a cockpit's own EFIS control panel.
-const char* const IN_NO_COCKPIT[] = {"ryxhsiset"};
+// The reduced takeoff card is the card of the cockpits without the keyed take-off weight and the
+// printer; every cockpit here has the failure-simulation panel, which needs the V1 that only a full
+// card publishes. The one-piece glareshield keeps no autopilot modes of its own, and every cockpit
+// here has the flight-mode annunciator and the FMC that read them.
+const char* const IN_NO_COCKPIT[] = {"ryxhsiset", "ryxtps", "ryxglare"};
 
 std::string cockpit_file(const std::string& cockpit) { return std::string(PANEL_SOURCE_DIR) + "/panels/" + cockpit + ".cfg"; }
 
@@ -34,6 +41,11 @@ std::set<std::string> gauges_named(const char* list) {
     std::string text = list;
     for (std::sregex_iterator it(text.begin(), text.end(), gauge_name), end; it != end; ++it) names.insert(it->str());
     return names;
+}
+
+void run_powered(host::Host& h) {
+    power_panel(h, {"ldcbus", "rdcbus", "lbus", "rbus", "emergac", "emergdc", "centerlights", "leftlights", "ohlights", "hsiset"});
+    h.run_frames(300);
 }
 
 class CockpitPanel : public ::testing::TestWithParam<const char*> {
@@ -106,8 +118,7 @@ TEST_P(CockpitPanel, LoadsNoTwoGaugesThatMustNotMeet) {
 }
 
 TEST_P(CockpitPanel, PoweredItsGaugesWriteOnlyWhatTheCatalogueGivesThem) {
-    power_panel(host_, {"ldcbus", "rdcbus", "lbus", "rbus", "emergac", "emergdc", "centerlights", "leftlights", "ohlights", "hsiset"});
-    host_.run_frames(300);
+    run_powered(host_);
 
     std::map<std::string, std::set<std::string>> writers;
     for (auto& m : host_.modules())
@@ -126,12 +137,55 @@ TEST_P(CockpitPanel, PoweredItsGaugesWriteOnlyWhatTheCatalogueGivesThem) {
     EXPECT_TRUE(host_.unknown_binds().empty()) << host_.unknown_binds().front();
 }
 
+bool from_outside(const host::CatalogueEntry& entry) { return std::strcmp(entry.written_by, "outside") == 0; }
+
+std::set<std::string> among(const char* list, const std::set<std::string>& gauges) {
+    std::set<std::string> found;
+    for (const std::string& gauge : gauges_named(list))
+        if (gauges.count(gauge)) found.insert(gauge);
+    return found;
+}
+
+std::string listed(const std::set<std::string>& names) {
+    std::string text;
+    for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
+    return text;
+}
+
+TEST_P(CockpitPanel, EveryVariableItsGaugesReadIsWrittenHereGivenFromOutsideOrHeld) {
+    std::set<std::string> gauges = gauges_of(panel_);
+    std::set<std::string> held;
+    for (const host::HeldValue& h : panel_.held) held.insert(h.name);
+    for (int i = 0; i < host::CATALOGUE_SIZE; ++i) {
+        const host::CatalogueEntry& entry = host::CATALOGUE[i];
+        std::set<std::string> readers = among(entry.read_by, gauges);
+        if (readers.empty() || from_outside(entry)) continue;
+        EXPECT_TRUE(!among(entry.written_by, gauges).empty() || held.count(entry.name))
+            << entry.name << " is read by " << listed(readers) << " and written by no gauge of this cockpit (only by "
+            << entry.written_by << "), nor held in the panel file";
+    }
+}
+
+TEST_P(CockpitPanel, HoldsOnlyWhatNoGaugeHereWritesAndItsGaugesReadAndKeepsIt) {
+    std::set<std::string> gauges = gauges_of(panel_);
+    run_powered(host_);
+    for (const host::HeldValue& h : panel_.held) {
+        const host::CatalogueEntry* entry = host::find_in_catalogue(h.name);
+        ASSERT_NE(entry, nullptr) << h.name;
+        EXPECT_EQ(among(entry->written_by, gauges), std::set<std::string>{}) << h.name << " is held, and a gauge here writes it";
+        EXPECT_NE(among(entry->read_by, gauges), std::set<std::string>{}) << h.name << " is held, and no gauge here reads it";
+        EXPECT_FALSE(h.why.empty()) << h.name;
+        EXPECT_EQ(host_.cell(h.name), h.value) << h.name << " after 300 frames of the powered cockpit";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(EachCockpit, CockpitPanel, ::testing::ValuesIn(COCKPITS), [](const auto& info) { return info.param; });
 
 TEST(CockpitCoverage, EveryBuiltGaugeBelongsToACockpit) {
     std::set<std::string> placed(std::begin(IN_NO_COCKPIT), std::end(IN_NO_COCKPIT));
     for (const char* cockpit : COCKPITS) {
         std::set<std::string> gauges = gauges_of(host::read_panel_config(cockpit_file(cockpit)));
+        for (const char* gauge : IN_NO_COCKPIT) EXPECT_EQ(gauges.count(gauge), 0u) << gauge << " is in the " << cockpit << " cockpit";
         placed.insert(gauges.begin(), gauges.end());
     }
     for (const std::string& gauge : built_modules()) EXPECT_EQ(placed.count(gauge), 1u) << gauge << " is in no cockpit";
