@@ -58,8 +58,16 @@ for module in "$@"; do
     grep -qx "$id" <<<"$resources" || problems+=("no BITMAP resource $id")
   done
   if [ -n "$wine" ]; then
-    if ! read_there=$("$wine" "$windows/host/panelhost.exe" --bitmaps "$file" 2>"$errors"); then
-      problems+=("the Windows host cannot read its bitmaps: $({ grep -F panelhost: "$errors" || tail -3 "$errors"; } | head -3 | tr -d '\r' | tr '\n' ' ')")
+    status=0
+    read_there=$("$wine" "$windows/host/panelhost.exe" --bitmaps "$file" 2>"$errors") || status=$?
+    # On a heavily loaded machine wine now and then fails to start a process before the host
+    # says anything: such a run is tried once more; a failure the host reports is not.
+    if [ "$status" -ne 0 ] && [ -z "$read_there" ] && ! grep -qF panelhost: "$errors"; then
+      status=0
+      read_there=$("$wine" "$windows/host/panelhost.exe" --bitmaps "$file" 2>"$errors") || status=$?
+    fi
+    if [ "$status" -ne 0 ]; then
+      problems+=("the Windows host cannot read its bitmaps (status $status): $({ grep -F panelhost: "$errors" || tail -3 "$errors"; } | head -3 | tr -d '\r' | tr '\n' ' ')")
     elif [ "$(sort -n <<<"$read_there")" != "$(sort -n <<<"$wanted")" ]; then
       problems+=("the Windows host finds other bitmap ids than the native one")
     fi
