@@ -4,15 +4,15 @@
 # Declares one gauge module: <name>.gau, built from SOURCE with the module frame. A variant is
 # the same source declared again under another name with its own DEFINES.
 #   native:  a shared object that the stand-in host loads;
-#   Windows: a 32-bit PE DLL exporting Linkage and ImportTable, with no runtime DLLs of its own;
-#            in the 64-bit form (PANEL_WINDOWS_HOST) the same as a 64-bit DLL, which the Windows
-#            build of the stand-in host loads under wine.
+#   Windows: a 32-bit PE DLL exporting Linkage and ImportTable, with no runtime DLLs of its own,
+#            which the Windows build of the stand-in host (PANEL_WINDOWS_HOST) loads under wine;
+#            the 64-bit stand-in form (cmake/mingw-x86_64.cmake) the same as a 64-bit DLL.
 # Its artwork: ART (default <name>.art beside the source) describes the pictures of the places in
 # the gauge's layout header, LAYOUT (default <source>_layout.h beside the source, its places in the
 # namespace named after the header). The native build draws them into <name>.bitmaps/ beside the
 # module and lists every place of the header in <name>.places there, by which the host finds
 # elements by name; the Windows build embeds the bitmaps as BITMAP resources from the native build
-# in PANEL_ARTWORK_DIR; the 64-bit form also copies the module's <name>.places from there.
+# in PANEL_ARTWORK_DIR and, with the Windows host, copies the module's <name>.places from there.
 
 set(GAUGE_MODULE_DIR ${CMAKE_BINARY_DIR}/modules)
 
@@ -21,8 +21,11 @@ if(WIN32)
   # SSE2 arithmetic, so that results truncated to integers equal the native build's.
   list(APPEND GAUGE_COMPILE_OPTIONS -msse2 -mfpmath=sse -Wno-cast-function-type)
 else()
-  # No unique symbols, so that an unloaded module comes back with fresh state.
-  list(APPEND GAUGE_COMPILE_OPTIONS -fno-gnu-unique -fvisibility=hidden)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # No unique symbols, so that an unloaded module comes back with fresh state (clang makes none).
+    list(APPEND GAUGE_COMPILE_OPTIONS -fno-gnu-unique)
+  endif()
+  list(APPEND GAUGE_COMPILE_OPTIONS -fvisibility=hidden)
 endif()
 
 function(add_gauge name)
@@ -150,8 +153,3 @@ function(gauge_artwork name art layout output_dir defines)
   add_custom_target(${name}_bitmaps ALL DEPENDS ${bitmap_dir}/${name}.rc ${places_list})
   add_dependencies(${name} ${name}_bitmaps)
 endfunction()
-
-# The 64-bit Windows form builds the stand-in host as well (the top level adds it natively only).
-if(WIN32 AND PANEL_WINDOWS_HOST)
-  add_subdirectory(${CMAKE_SOURCE_DIR}/host ${CMAKE_BINARY_DIR}/host)
-endif()

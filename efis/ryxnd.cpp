@@ -106,10 +106,10 @@ constexpr double HIGHLIGHT_TICKS = 90;
 
 constexpr int32_t RANGE_STEPS = 6;
 constexpr double RANGE_FACTOR[RANGE_STEPS] = {4, 2, 1, 0.5, 0.25, 0.125};
-constexpr int32_t RANGE_LABEL[RANGE_STEPS] = {5, 10, 20, 40, 80, 160};
+[[maybe_unused]] constexpr int32_t RANGE_LABEL[RANGE_STEPS] = {5, 10, 20, 40, 80, 160};
 
 // The map window around the aircraft symbol, in range-scaled units.
-constexpr double MAP_LEFT = -32, MAP_RIGHT = 25, MAP_BEHIND = -5, MAP_AHEAD = 42;
+[[maybe_unused]] constexpr double MAP_LEFT = -32, MAP_RIGHT = 25, MAP_BEHIND = -5, MAP_AHEAD = 42;
 
 // ---- State ----------------------------------------------------------------------------------
 
@@ -556,7 +556,7 @@ constexpr Element turned_sprite(const gauge::Place& p, gauge::ElementCallback x,
     return gauge::with_scales(gauge::sprite(p, x, y, angle, tokens), x_pixels, y_pixels, clockwise * DEGREES);
 }
 
-constexpr uint32_t WHITE = gauge::rgb(240, 240, 240), GREEN = gauge::rgb(40, 220, 80),
+[[maybe_unused]] constexpr uint32_t WHITE = gauge::rgb(240, 240, 240), GREEN = gauge::rgb(40, 220, 80),
                    MAGENTA = gauge::rgb(230, 80, 230), CYAN = gauge::rgb(0, 200, 230);
 constexpr gauge::Font FONT = gauge::ARIAL(400);
 

@@ -107,7 +107,7 @@ constexpr double FEET_PER_METRE = 3.28084;
 constexpr double RADIO_HEIGHT_OFFSET_FT = 8;
 constexpr double KNOTS_PER_METRE_PER_SECOND = 1.944;
 constexpr double NM_PER_METRE = 0.00054;
-constexpr double DEGREES_PER_RADIAN = 180 / 3.14159;
+[[maybe_unused]] constexpr double DEGREES_PER_RADIAN = 180 / 3.14159;
 constexpr int32_t BLINK_TICKS = 18;
 
 int32_t att_valid;

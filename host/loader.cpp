@@ -3,6 +3,8 @@
 #if defined(_WIN32)
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
+
+#include "windows/load_error.h"
 #else
 #include <dlfcn.h>
 #endif
@@ -26,7 +28,7 @@ void* open_library(const std::string& path) {
     DWORD length = GetFullPathNameA(windows_path.c_str(), MAX_PATH, full, nullptr);
     return LoadLibraryA(length > 0 && length < MAX_PATH ? full : windows_path.c_str());
 }
-std::string open_error() { return "error " + std::to_string(GetLastError()); }
+std::string open_error() { return describe_load_error(GetLastError()); }
 void* library_symbol(void* handle, const char* name) {
     return reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(handle), name));
 }

@@ -2,21 +2,28 @@
 # Checks every Windows gauge module: a 32-bit PE DLL that exports exactly Linkage and ImportTable,
 # imports only KERNEL32, USER32 and msvcrt, and carries as BITMAP resources every bitmap that its
 # elements name (read from the native module of the same gauge).
-#   check_windows_modules.sh [--wine64 <wine>] <panelhost> <native build> <windows build> <modules/gauge>...
-# With --wine64 the modules are those of the 64-bit form (PE32+, x86-64), and the Windows host of
-# that build also loads each under wine and reads every named bitmap from its resources.
+#   check_windows_modules.sh [--form 32|64] [--wine <wine>] <panelhost> <native build> <windows build>
+#                            <modules/gauge>...
+# --form 64 checks the modules of the 64-bit form (PE32+, x86-64) instead. With --wine the Windows
+# host of that build also loads each module under that wine and reads every named bitmap from its
+# resources; only its standard output is read, for wine writes its own messages to standard error.
 set -uo pipefail
-wine=""
-if [ "${1:-}" = "--wine64" ]; then
-  wine=$2
-  shift 2
-fi
+bits=32 wine=""
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --form) bits=$2; shift 2 ;;
+    --wine) wine=$2; shift 2 ;;
+    *) break ;;
+  esac
+done
 panelhost=$1 native=$2 windows=$3
 shift 3
 objdump=i686-w64-mingw32-objdump magic=010b architecture=i386 form="PE32 (32-bit)"
-if [ -n "$wine" ]; then
+if [ "$bits" = 64 ]; then
   objdump=x86_64-w64-mingw32-objdump magic=020b architecture=i386:x86-64 form="PE32+ (64-bit)"
 fi
+errors=$(mktemp)
+trap 'rm -f "$errors"' EXIT
 failed=0
 checked=0
 for module in "$@"; do
@@ -51,8 +58,16 @@ for module in "$@"; do
     grep -qx "$id" <<<"$resources" || problems+=("no BITMAP resource $id")
   done
   if [ -n "$wine" ]; then
-    if ! read_there=$("$wine" "$windows/host/panelhost.exe" --bitmaps "$file" 2>&1); then
-      problems+=("the Windows host cannot read its bitmaps: $(grep -v '^[0-9]*$' <<<"$read_there" | head -3 | tr '\n' ' ')")
+    status=0
+    read_there=$("$wine" "$windows/host/panelhost.exe" --bitmaps "$file" 2>"$errors") || status=$?
+    # On a heavily loaded machine wine now and then fails to start a process before the host
+    # says anything: such a run is tried once more; a failure the host reports is not.
+    if [ "$status" -ne 0 ] && [ -z "$read_there" ] && ! grep -qF panelhost: "$errors"; then
+      status=0
+      read_there=$("$wine" "$windows/host/panelhost.exe" --bitmaps "$file" 2>"$errors") || status=$?
+    fi
+    if [ "$status" -ne 0 ]; then
+      problems+=("the Windows host cannot read its bitmaps (status $status): $({ grep -F panelhost: "$errors" || tail -3 "$errors"; } | head -3 | tr -d '\r' | tr '\n' ' ')")
     elif [ "$(sort -n <<<"$read_there")" != "$(sort -n <<<"$wanted")" ]; then
       problems+=("the Windows host finds other bitmap ids than the native one")
     fi

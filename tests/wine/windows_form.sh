@@ -1,43 +1,55 @@
 #!/usr/bin/env bash
-# The 64-bit Windows form under wine64: runs every scenario in the native host and in the Windows
-# host and compares their traces scenario by scenario, line by line; any difference fails and is
-# shown. Also compares the gauges' text formatter's probe table of the two forms (and the native one
-# with text_probe.expected first, wine or not), and checks every Windows module with the bitmaps the
+# A Windows form under wine: runs every scenario in the native host and in the Windows host and
+# compares their traces scenario by scenario, line by line; any difference fails and is shown. Also
+# compares the gauges' text formatter's probe table of the two forms (and the native one with
+# text_probe.expected first, wine or not), and checks every Windows module with the bitmaps the
 # Windows host reads from its resources.
-#   windows_form.sh <native build> <windows build> <wine prefix> <work dir> SCENARIO...
+#   windows_form.sh 32|64 <native build> <windows build> <wine prefix> <work dir> SCENARIO...
+# 32 is the form the simulator loads, run by wine32; 64 its 64-bit twin, run by wine64.
 # Each form runs all scenarios in one host process (wine is slow to start); a scenario that stops
 # its host with an error is followed by a new process for the rest. Both forms get the same
-# --pictures argument, so the picture lines of the traces are the same text.
-# Without wine64, or when it does not start, it says so in one line and exits with 0.
+# --pictures argument, so the picture lines of the traces are the same text. Only the hosts'
+# standard output is compared: wine writes its own messages to standard error.
+# Where the form's wine is missing or does not start, it says so in one line and exits with 3.
 set -uo pipefail
-native=$1 windows=$2 prefix=$(realpath -m "$3") work=$4
-shift 4
+bits=$1 native=$2 windows=$3 prefix=$(realpath -m "$4") work=$5
+shift 5
 scenarios=("$@")
+here=$(dirname "$0")
 
-probe=$(dirname "$0")/text_probe.expected
+probe=$here/text_probe.expected
 if ! "$native/host/textprobe" | cmp -s - "$probe"; then
   echo "wine comparison: the native text formatter's probe differs from $probe:"
   "$native/host/textprobe" | diff -u "$probe" - | sed -n '3,42p'
   exit 1
 fi
 
-wine=$(command -v wine64 || true)
-[ -n "$wine" ] || { [ -x /usr/lib/wine/wine64 ] && wine=/usr/lib/wine/wine64; }
-if [ -z "$wine" ]; then
-  echo "wine comparison: skipped, wine64 is not installed"
-  exit 0
+# Debian's loaders: wine32 installs /usr/lib/wine/wine, wine64 /usr/lib/wine/wine64.
+if [ "$bits" = 32 ]; then
+  name=wine32 wine=/usr/lib/wine/wine
+else
+  name=wine64 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
+fi
+skip() {
+  echo "wine comparison ($bits-bit): skipped, $*"
+  exit 3
+}
+if [ "$bits" = 32 ] && ! "$here/kernel_runs_i386.sh"; then
+  skip "wine32 cannot run: this machine's kernel runs no 32-bit x86 programs"
+fi
+[ -x "$wine" ] || skip "$name is not installed"
+if ! started=$("$wine" --version 2>&1); then
+  skip "$name does not start: $(tail -1 <<<"$started")"
 fi
 export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" DISPLAY=
 if [ ! -f "$prefix/system.reg" ] && ! "$wine" wineboot -i >/dev/null 2>&1; then
-  echo "wine comparison: skipped, wine64 does not start (wineboot failed)"
-  exit 0
+  skip "$name does not start (wineboot failed)"
 fi
 # One wine server for every run that follows, so that each starts in a fraction of a second.
 wineserver=$(command -v wineserver || echo "$(dirname "$wine")/wineserver")
 "$wineserver" -p 2>/dev/null && trap '"$wineserver" -k 2>/dev/null' EXIT
 if ! "$wine" "$windows/host/textprobe.exe" >/dev/null 2>&1; then
-  echo "wine comparison: skipped, wine64 does not run the Windows host"
-  exit 0
+  skip "$name does not run the Windows host"
 fi
 
 rm -rf "$work"
@@ -88,14 +100,14 @@ failed=0
 show_difference() {
   local what=$1 a=$2 b=$3
   if ! cmp -s "$a" "$b"; then
-    echo "wine comparison: $what differs (native ---, Windows under wine +++):"
+    echo "wine comparison: $what differs (native ---, $bits-bit Windows under wine +++):"
     diff -u "$a" "$b" | sed -n '3,42p'
     failed=1
   fi
 }
 
 "$native/host/textprobe" >"$work/native/textprobe.out"
-"$wine" "$windows/host/textprobe.exe" >"$work/windows/textprobe.out"
+"$wine" "$windows/host/textprobe.exe" >"$work/windows/textprobe.out" 2>/dev/null
 show_difference "the text formatter's probe" "$work/native/textprobe.out" "$work/windows/textprobe.out"
 
 run_form "$work/native" "$native/host/panelhost"
@@ -110,7 +122,7 @@ for s in "${scenarios[@]}"; do
   compared=$((compared + 1))
 done
 if [ "$failed" -eq 0 ]; then
-  echo "wine comparison: $compared scenario traces and the text probe identical in the native and the Windows form"
+  echo "wine comparison: $compared scenario traces and the text probe identical in the native and the $bits-bit Windows form"
 fi
 
 modules=()
@@ -118,11 +130,12 @@ for module in "$windows"/modules/*.gau "$windows"/test-modules/ryxfixture.gau "$
   relative=${module#"$windows"/}
   [ -f "$native/$relative" ] && modules+=("${relative%.gau}")
 done
-if ! "$(dirname "$0")/../check_windows_modules.sh" --wine64 "$wine" "$native/host/panelhost" "$native" "$windows" \
-     "${modules[@]}" >"$work/modules.txt"; then
+if ! "$here/../check_windows_modules.sh" --form "$bits" --wine "$wine" "$native/host/panelhost" "$native" \
+     "$windows" "${modules[@]}" >"$work/modules.txt"; then
   grep -v ': ok (' "$work/modules.txt"
   failed=1
 else
-  echo "wine comparison: $(tail -1 "$work/modules.txt"), each one's bitmaps read by the Windows host"
+  echo "wine comparison: $(tail -1 "$work/modules.txt"), each one's bitmaps read by the $bits-bit Windows host"
 fi
+
 exit $failed
