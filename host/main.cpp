@@ -1,5 +1,7 @@
 // panelhost: runs scenario files in the stand-in simulator.
-//   panelhost [--modules DIR] [--pictures DIR] SCENARIO...
+//   panelhost [--modules DIR] [--pictures DIR] [--drawing-faults fail|warn] SCENARIO...
+//                                  a drawing fault is printed and fails the run, or with warn is
+//                                  printed only
 //   panelhost --bitmaps MODULE     the bitmap ids the module's elements name, one a line; the
 //                                  Windows form also reads each from the module's resources and
 //                                  fails for one it cannot read
@@ -21,6 +23,8 @@
 #endif
 
 namespace {
+
+const char* const USAGE = "usage: panelhost [--modules DIR] [--pictures DIR] [--drawing-faults fail|warn] SCENARIO...\n";
 
 int list_bitmaps(const std::string& path) {
     try {
@@ -56,6 +60,7 @@ int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "--bitmaps") return list_bitmaps(argv[2]);
     std::string module_dir = PANEL_MODULE_DIR;
     std::string picture_dir = "pictures";
+    bool drawing_faults_fail = true;
     std::vector<std::string> scenarios;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
@@ -63,15 +68,18 @@ int main(int argc, char** argv) {
             module_dir = argv[++i];
         } else if (arg == "--pictures" && i + 1 < argc) {
             picture_dir = argv[++i];
+        } else if (arg == "--drawing-faults" && i + 1 < argc &&
+                   (std::string(argv[i + 1]) == "fail" || std::string(argv[i + 1]) == "warn")) {
+            drawing_faults_fail = std::string(argv[++i]) == "fail";
         } else if (arg == "-h" || arg == "--help") {
-            std::cout << "usage: panelhost [--modules DIR] [--pictures DIR] SCENARIO...\n";
+            std::cout << USAGE;
             return 0;
         } else {
             scenarios.push_back(arg);
         }
     }
     if (scenarios.empty()) {
-        std::cerr << "usage: panelhost [--modules DIR] [--pictures DIR] SCENARIO...\n";
+        std::cerr << USAGE;
         return 2;
     }
     int failures = 0;
@@ -87,6 +95,9 @@ int main(int argc, char** argv) {
             std::cout << "== " << path << ": " << result.expectations - result.failures << " of "
                       << result.expectations << " expectations met\n";
             failures += result.failures;
+            for (const std::string& fault : result.drawing_faults)
+                std::cerr << "panelhost: " << path << ": drawing fault: " << fault << "\n";
+            if (drawing_faults_fail) failures += static_cast<int>(result.drawing_faults.size());
         } catch (const host::ScenarioError& e) {
             std::cerr << "panelhost: " << e.what() << "\n";
             return 2;
