@@ -2,10 +2,13 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -21,9 +24,16 @@ struct SurfaceDeleter {
 };
 using Surface = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
 
+// Any error of cairo fails the drawing: a picture that it could not make whole is never passed on.
+void check(cairo_status_t status, const std::string& what) {
+    if (status != CAIRO_STATUS_SUCCESS) throw DrawError(what + " failed (" + cairo_status_to_string(status) + ")");
+}
+
 // A bitmap as a cairo surface: black is transparent, as in the simulator's bitmaps.
 Surface to_surface(const Bitmap& b, double light) {
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, b.width, b.height);
+    Surface owned(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, b.width, b.height));
+    cairo_surface_t* s = owned.get();
+    check(cairo_surface_status(s), "a surface of " + std::to_string(b.width) + " x " + std::to_string(b.height));
     cairo_surface_flush(s);
     unsigned char* data = cairo_image_surface_get_data(s);
     int stride = cairo_image_surface_get_stride(s);
@@ -38,8 +48,245 @@ Surface to_surface(const Bitmap& b, double light) {
             std::memcpy(data + y * stride + 4 * x, &out, 4);
         }
     cairo_surface_mark_dirty(s);
-    return Surface(s);
+    return owned;
 }
+
+struct ContextDeleter {
+    void operator()(cairo_t* cr) const { cairo_destroy(cr); }
+};
+using Context = std::unique_ptr<cairo_t, ContextDeleter>;
+
+// Ink may reach this far past a text's box (antialiasing) before the text counts as cut off.
+constexpr double OVERHANG = 0.5;
+
+// The fonts standing in for the simulator's.
+struct TextFont {
+    const char* face;
+    bool seven_segment;
+};
+
+TextFont text_font(const gauge::Element& e) {
+    if (e.font && std::strcmp(e.font, "Courier New") == 0) return {"Liberation Mono", false};
+    if (e.font && std::strcmp(e.font, "Quartz") == 0) return {"DSEG7 Classic", true};
+    return {"Liberation Sans", false};
+}
+
+// A gauge's text as characters: each byte that does not begin or continue a well-formed UTF-8
+// sequence (overlong forms, surrogates and values past U+10FFFF included) becomes U+FFFD.
+struct Utf8 {
+    std::vector<char32_t> characters;
+    long first_invalid = -1;  // the offset of the first byte that is not UTF-8
+};
+
+constexpr char32_t REPLACEMENT = 0xFFFD;
+
+Utf8 decode_utf8(const char* text, size_t length) {
+    Utf8 out;
+    auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+    for (size_t i = 0; i < length;) {
+        unsigned char b = byte(i);
+        int more = b < 0x80 ? 0 : (b & 0xE0) == 0xC0 ? 1 : (b & 0xF0) == 0xE0 ? 2 : (b & 0xF8) == 0xF0 ? 3 : -1;
+        char32_t c = more == 0 ? b : more == 1 ? (b & 0x1F) : more == 2 ? (b & 0x0F) : (b & 0x07);
+        bool valid = more >= 0 && i + more < length;
+        for (int k = 1; valid && k <= more; ++k) {
+            valid = (byte(i + k) & 0xC0) == 0x80;
+            c = (c << 6) | (byte(i + k) & 0x3F);
+        }
+        static const char32_t smallest[] = {0, 0x80, 0x800, 0x10000};
+        if (valid) valid = c >= smallest[more] && c <= 0x10FFFF && !(c >= 0xD800 && c <= 0xDFFF);
+        if (!valid) {
+            if (out.first_invalid < 0) out.first_invalid = static_cast<long>(i);
+            out.characters.push_back(REPLACEMENT);
+            ++i;
+            continue;
+        }
+        out.characters.push_back(c);
+        i += more + 1;
+    }
+    return out;
+}
+
+std::string utf8_of(char32_t c) {
+    std::string s;
+    if (c < 0x80) {
+        s += static_cast<char>(c);
+    } else if (c < 0x800) {
+        s += static_cast<char>(0xC0 | (c >> 6));
+        s += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        s += static_cast<char>(0xE0 | (c >> 12));
+        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        s += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        s += static_cast<char>(0xF0 | (c >> 18));
+        s += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        s += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return s;
+}
+
+std::string hex_byte(char c) {
+    static const char digits[] = "0123456789ABCDEF";
+    unsigned char b = static_cast<unsigned char>(c);
+    return std::string("0x") + digits[b >> 4] + digits[b & 0xF];
+}
+
+// A text for a fault's message: printable ASCII as it is, every other byte as \xNN.
+std::string printable(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c >= 0x20 && c < 0x7F && c != '\\') out += c;
+        else out += "\\x" + hex_byte(c).substr(2);
+    }
+    return out;
+}
+
+std::string pixels(double v) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.1f", v);
+    return buffer;
+}
+
+// The name of the element's place in the layout header (several elements may share one place,
+// as the messages of one text line do), or its number in the chain.
+std::string element_name(const LoadedModule& m, size_t index) {
+    const gauge::Element& e = *m.elements[index];
+    for (const NamedPlace& p : m.places)
+        if (p.place.bitmap == e.resource_id && p.place.x == e.position.x && p.place.y == e.position.y &&
+            p.place.width == e.box_width && p.place.height == e.box_height)
+            return p.name;
+    return "element " + std::to_string(index + 1);
+}
+
+// An ink rectangle, empty until something with ink is added.
+struct Ink {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    bool empty() const { return x2 <= x1 || y2 <= y1; }
+    void add(double left, double top, double width, double height) {
+        if (width <= 0 || height <= 0) return;
+        if (empty()) {
+            *this = {left, top, left + width, top + height};
+            return;
+        }
+        x1 = std::fmin(x1, left);
+        y1 = std::fmin(y1, top);
+        x2 = std::fmax(x2, left + width);
+        y2 = std::fmax(y2, top + height);
+    }
+};
+
+// The seven-segment font has no "=" and no "+", and its "a" is a capital one, so that NaN would
+// read "nAn". These characters are put together from the font's own segments: "=" the middle and
+// bottom ones, "+" the middle one and the same turned upright, a small "a" the segments of "2" and
+// of "o".
+struct Composed {
+    char32_t character;
+    const char* parts;   // drawn at the character's place
+    const char* turned;  // drawn turned a quarter about their own ink centre
+};
+const Composed SEVEN_SEGMENT_COMPOSED[] = {
+    {U'=', "-_", ""},
+    {U'+', "-", "-"},
+    {U'a', "2o", ""},
+};
+
+// One line of text laid out in a font from the origin of its baseline: its glyphs, its advance,
+// its ink, and the characters the font has no glyph for.
+class TextLine {
+public:
+    TextLine(cairo_scaled_font_t* font, bool seven_segment) : font_(font), seven_segment_(seven_segment) {}
+
+    void add(char32_t c) {
+        if (seven_segment_)
+            for (const Composed& composed : SEVEN_SEGMENT_COMPOSED)
+                if (composed.character == c) return add_composed(composed);
+        if (c == REPLACEMENT && !has_glyph(REPLACEMENT)) c = U'?';
+        cairo_glyph_t g;
+        if (!glyph(c, g)) note_missing(c);  // the font's own "no glyph" picture is drawn
+        advance_ += place(g, glyphs_, false);
+    }
+
+    double advance() const { return advance_; }
+    const Ink& ink() const { return ink_; }
+    const std::string& missing() const { return missing_; }
+
+    void show(cairo_t* cr, double x, double y) const {
+        cairo_translate(cr, x, y);
+        cairo_show_glyphs(cr, glyphs_.data(), static_cast<int>(glyphs_.size()));
+        for (const Turned& t : turned_) {
+            cairo_save(cr);
+            cairo_translate(cr, t.cx, t.cy);
+            cairo_rotate(cr, M_PI / 2);
+            cairo_translate(cr, -t.cx, -t.cy);
+            cairo_show_glyphs(cr, &t.glyph, 1);
+            cairo_restore(cr);
+        }
+    }
+
+private:
+    struct Turned {
+        cairo_glyph_t glyph;
+        double cx, cy;
+    };
+
+    bool glyph(char32_t c, cairo_glyph_t& out) const {
+        std::string utf8 = utf8_of(c);
+        cairo_glyph_t* glyphs = nullptr;
+        int count = 0;
+        cairo_status_t status = cairo_scaled_font_text_to_glyphs(font_, 0, 0, utf8.data(), static_cast<int>(utf8.size()),
+                                                                 &glyphs, &count, nullptr, nullptr, nullptr);
+        bool found = status == CAIRO_STATUS_SUCCESS && count == 1 && glyphs[0].index != 0;
+        out = {status == CAIRO_STATUS_SUCCESS && count == 1 ? glyphs[0].index : 0, 0, 0};
+        cairo_glyph_free(glyphs);
+        return found;
+    }
+    bool has_glyph(char32_t c) const {
+        cairo_glyph_t g;
+        return glyph(c, g);
+    }
+
+    void note_missing(char32_t c) {
+        std::string quoted = "\"" + printable(utf8_of(c)) + "\"";
+        if (missing_.find(quoted) != std::string::npos) return;
+        missing_ += (missing_.empty() ? "" : ", ") + quoted;
+    }
+
+    // Puts a glyph at the pen, upright or turned; returns its advance.
+    double place(cairo_glyph_t g, std::vector<cairo_glyph_t>& into, bool turn) {
+        g.x = advance_;
+        cairo_text_extents_t e;
+        cairo_scaled_font_glyph_extents(font_, &g, 1, &e);
+        if (turn) {
+            double cx = g.x + e.x_bearing + e.width / 2, cy = e.y_bearing + e.height / 2;
+            turned_.push_back({g, cx, cy});
+            ink_.add(cx - e.height / 2, cy - e.width / 2, e.height, e.width);
+        } else {
+            into.push_back(g);
+            ink_.add(g.x + e.x_bearing, e.y_bearing, e.width, e.height);
+        }
+        return e.x_advance;
+    }
+
+    void add_composed(const Composed& composed) {
+        double advance = 0;
+        for (int turn = 0; turn < 2; ++turn)
+            for (const char* part = turn ? composed.turned : composed.parts; *part; ++part) {
+                cairo_glyph_t g;
+                if (!glyph(static_cast<unsigned char>(*part), g)) note_missing(composed.character);
+                advance = std::fmax(advance, place(g, glyphs_, turn == 1));
+            }
+        advance_ += advance;
+    }
+
+    cairo_scaled_font_t* font_;
+    bool seven_segment_;
+    std::vector<cairo_glyph_t> glyphs_;
+    std::vector<Turned> turned_;
+    double advance_ = 0;
+    Ink ink_;
+    std::string missing_;
+};
 
 const Bitmap& module_bitmap(const LoadedModule& m, const std::string& directory, int id) {
     auto it = m.bitmaps.find(id);
@@ -79,16 +326,19 @@ public:
     Bitmap paint() {
         const gauge::Element& face = *module_.elements.at(0);
         const Bitmap& face_bitmap = bitmap(face.resource_id);
-        cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, face_bitmap.width, face_bitmap.height);
-        cr_ = cairo_create(target);
+        width_ = face_bitmap.width;
+        height_ = face_bitmap.height;
+        Surface target(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_));
+        Context context(cairo_create(target.get()));
+        cr_ = context.get();
+        check(cairo_status(cr_), module_.name + ": the drawing");
         cairo_set_source_rgb(cr_, 0, 0, 0);
         cairo_paint(cr_);
-        for (const gauge::Element* e : module_.elements)
-            if (!(e->image_flags & gauge::IMAGE_HIDDEN)) element(*e);
-        cairo_destroy(cr_);
-        Bitmap out = from_surface(target);
-        cairo_surface_destroy(target);
-        return out;
+        for (size_t i = 0; i < module_.elements.size(); ++i)
+            if (!(module_.elements[i]->image_flags & gauge::IMAGE_HIDDEN)) element(*module_.elements[i], i);
+        // A context in error has drawn nothing since: the picture is not whole.
+        check(cairo_status(cr_), module_.name + ": the drawing");
+        return from_surface(target.get());
     }
 
 private:
@@ -113,7 +363,7 @@ private:
         return minimum < maximum ? std::fmin(std::fmax(v, minimum), maximum) : v;
     }
 
-    void element(const gauge::Element& e) {
+    void element(const gauge::Element& e, size_t index) {
         bool bright = (e.image_flags & gauge::IMAGE_BRIGHT) != 0;
         double v0 = e.sources[0].value, v1 = e.sources[1].value, v2 = e.sources[2].value;
         cairo_save(cr_);
@@ -147,7 +397,7 @@ private:
                     blit(e.resource_id, bright, v0 * e.scale_x - e.rotation_offset.x, v1 * e.scale_y - e.rotation_offset.y);
                 }
                 break;
-            case gauge::ElementKind::String: text(e, bright); break;
+            case gauge::ElementKind::String: text(e, bright, index); break;
         }
         cairo_restore(cr_);
     }
@@ -180,7 +430,7 @@ private:
         return d;
     }
 
-    void text(const gauge::Element& e, bool bright) {
+    void text(const gauge::Element& e, bool bright, size_t index) {
         double light = (night_ && !bright) ? NIGHT : 1.0;
         auto rgb = [&](uint32_t c, int shift) { return ((c >> shift) & 0xFF) / 255.0 * light; };
         cairo_rectangle(cr_, e.position.x, e.position.y, e.box_width, e.box_height);
@@ -190,25 +440,56 @@ private:
             cairo_paint(cr_);
         }
         if (!e.text || !e.text[0]) return;
-        std::string face = "Liberation Sans";
-        if (e.font && std::strcmp(e.font, "Courier New") == 0) face = "Liberation Mono";
-        if (e.font && std::strcmp(e.font, "Quartz") == 0) face = "DSEG7 Classic";
-        cairo_select_font_face(cr_, face.c_str(), CAIRO_FONT_SLANT_NORMAL,
+        const TextFont font = text_font(e);
+        cairo_select_font_face(cr_, font.face, CAIRO_FONT_SLANT_NORMAL,
                                e.font_weight >= 600 ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
         cairo_set_font_size(cr_, e.box_height * 0.8);
-        cairo_text_extents_t ext;
-        cairo_text_extents(cr_, e.text, &ext);
-        double x = e.position.x + (e.box_width - ext.x_advance) / 2;
-        double y = e.position.y + e.box_height / 2.0 - (ext.y_bearing + ext.height / 2);
+        TextLine line(cairo_get_scaled_font(cr_), font.seven_segment);
+        const std::string shown(e.text, strnlen(e.text, e.text_capacity > 0 ? e.text_capacity : 0));
+        const Utf8 utf8 = decode_utf8(shown.data(), shown.size());
+        for (char32_t c : utf8.characters) line.add(c);
+        // Centred on its advance across the box and on its ink up and down.
+        const double x = e.position.x + (e.box_width - line.advance()) / 2;
+        const double y = e.position.y + e.box_height / 2.0 - (line.ink().y1 + line.ink().y2) / 2;
         cairo_set_source_rgb(cr_, rgb(e.text_colour, 0), rgb(e.text_colour, 8), rgb(e.text_colour, 16));
-        cairo_move_to(cr_, x, y);
-        cairo_show_text(cr_, e.text);
+        line.show(cr_, x, y);
+        check_text(e, index, shown, font.face, utf8, line, x, y);
+    }
+
+    // What a string shows is checked as it is drawn: every character in its font, its ink inside
+    // its box, its bytes UTF-8.
+    void check_text(const gauge::Element& e, size_t index, const std::string& shown, const char* face, const Utf8& utf8,
+                    const TextLine& line, double x, double y) {
+        if (utf8.first_invalid >= 0)
+            fault(index, shown, "not UTF-8 (byte " + hex_byte(shown[utf8.first_invalid]) + " at " +
+                                    std::to_string(utf8.first_invalid) + "), drawn as a replacement character");
+        if (!line.missing().empty()) fault(index, shown, std::string("no glyph in ") + face + " for " + line.missing());
+        const Ink& ink = line.ink();
+        if (ink.empty()) return;
+        // The part of the box that the face holds: what lies outside the face is not drawn either.
+        const int left = std::max(0, e.position.x), right = std::min(width_, e.position.x + e.box_width);
+        const int top = std::max(0, e.position.y), bottom = std::min(height_, e.position.y + e.box_height);
+        auto span = [](double from, double to, int box_from, int box_to) {
+            return "ink from " + pixels(from) + " to " + pixels(to) + ", the box (within the face) from " +
+                   std::to_string(box_from) + " to " + std::to_string(box_to);
+        };
+        if (x + ink.x1 < left - OVERHANG || x + ink.x2 > right + OVERHANG)
+            fault(index, shown, "wider than its box: x " + span(x + ink.x1, x + ink.x2, left, right));
+        if (y + ink.y1 < top - OVERHANG || y + ink.y2 > bottom + OVERHANG)
+            fault(index, shown, "taller than its box: y " + span(y + ink.y1, y + ink.y2, top, bottom));
+    }
+
+    void fault(size_t index, const std::string& text, const std::string& what) {
+        DrawingFault f{element_name(module_, index), printable(text), what};
+        auto& faults = module_.drawing_faults;
+        if (std::find(faults.begin(), faults.end(), f) == faults.end()) faults.push_back(std::move(f));
     }
 
     const LoadedModule& module_;
     bool night_;
     std::string directory_;
     cairo_t* cr_ = nullptr;
+    int width_ = 0, height_ = 0;  // the face's
     std::map<std::pair<int, double>, Surface> surfaces_;
 };
 

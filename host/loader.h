@@ -25,6 +25,16 @@ constexpr int TEXT_CAPACITY = 256;
 constexpr int TEXT_GUARD = 32;
 constexpr unsigned char GUARD_BYTE = 0xA5;
 
+// A fault the drawing found in a string it drew: a character its font lacks, a text past its box,
+// bytes that are not UTF-8.
+struct DrawingFault {
+    std::string element;  // the element's place name, or "element <n>"
+    std::string text;     // the text as the gauge wrote it, bytes outside printable ASCII as \xNN
+    std::string what;
+    bool operator==(const DrawingFault& o) const { return element == o.element && text == o.text && what == o.what; }
+    std::string message(const std::string& gauge) const { return gauge + " " + element + " \"" + text + "\": " + what; }
+};
+
 struct LoadedModule {
     std::string path;
     std::string name;
@@ -39,6 +49,7 @@ struct LoadedModule {
     std::vector<NamedPlace> places;           // the layout header's places, when the build wrote them
     std::set<std::string> cells_written;      // while the host tracks writes
     mutable std::map<int, Bitmap> bitmaps;    // by id, read when first drawn
+    mutable std::vector<DrawingFault> drawing_faults;  // each fault once, in the order first drawn
     bool callback(int32_t service);
 };
 

@@ -1,7 +1,8 @@
 // panelhost: runs scenario files in the stand-in simulator.
-//   panelhost [--modules DIR] [--pictures DIR] SCENARIO...
-//                                  exits 0, 1 for a failed expect, 2 for a line not carried out,
-//                                  3 for a sanitizer's report
+//   panelhost [--modules DIR] [--pictures DIR] [--drawing-faults fail|warn] SCENARIO...
+//                                  exits 0, 1 for a failed expect or a drawing fault, 2 for a line
+//                                  not carried out, 3 for a sanitizer's report; with warn a drawing
+//                                  fault is printed only
 //   panelhost --bitmaps MODULE     the bitmap ids the module's elements name, one a line; the
 //                                  Windows form also reads each from the module's resources and
 //                                  fails for one it cannot read
@@ -31,7 +32,7 @@ extern "C" const char* __ubsan_default_options() { return "exitcode=3"; }
 
 namespace {
 
-const char* USAGE = "usage: panelhost [--modules DIR] [--pictures DIR] SCENARIO...\n";
+const char* const USAGE = "usage: panelhost [--modules DIR] [--pictures DIR] [--drawing-faults fail|warn] SCENARIO...\n";
 
 // The scenario's lines as the file holds them: binary, so that no form turns CR LF or a ^Z into
 // something else; a folder is refused, where it would read as no lines at all.
@@ -81,6 +82,7 @@ int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "--bitmaps") return list_bitmaps(argv[2]);
     std::string module_dir = PANEL_MODULE_DIR;
     std::string picture_dir = "pictures";
+    bool drawing_faults_fail = true;
     std::vector<std::string> scenarios;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
@@ -90,9 +92,18 @@ int main(int argc, char** argv) {
                 return 2;
             }
             (arg == "--modules" ? module_dir : picture_dir) = host::with_slashes(argv[++i]);
+        } else if (arg == "--drawing-faults") {
+            std::string mode = i + 1 < argc ? argv[i + 1] : "";
+            if (mode != "fail" && mode != "warn") {
+                std::cerr << "panelhost: --drawing-faults needs fail or warn\n" << USAGE;
+                return 2;
+            }
+            drawing_faults_fail = mode == "fail";
+            ++i;
         } else if (arg == "-h" || arg == "--help") {
             std::cout << USAGE << "  --modules DIR   the gauge modules' folder (" << module_dir << " unless given)\n"
-                      << "  --pictures DIR  where draw writes its pictures (" << picture_dir << " unless given)\n";
+                      << "  --pictures DIR  where draw writes its pictures (" << picture_dir << " unless given)\n"
+                      << "  --drawing-faults fail|warn  a drawing fault fails the run (fail, unless given) or is printed only\n";
             return 0;
         } else {
             scenarios.push_back(arg);
@@ -112,6 +123,9 @@ int main(int argc, char** argv) {
             std::cout << "== " << path << ": " << result.expectations - result.failures << " of "
                       << result.expectations << " expectations met\n";
             failures += result.failures;
+            for (const std::string& fault : result.drawing_faults)
+                std::cerr << "panelhost: " << path << ": drawing fault: " << fault << "\n";
+            if (drawing_faults_fail) failures += static_cast<int>(result.drawing_faults.size());
         } catch (const host::ScenarioError& e) {
             std::cerr << "panelhost: " << e.what() << "\n";
             return 2;

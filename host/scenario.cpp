@@ -162,6 +162,7 @@ private:
     void print(const Words& w);
     void draw(const Words& w);
     void draw_panel(bool day, bool night, const std::string& label);
+    void take_drawing_faults();
     void panel(const Words& w);
     void expect(const Words& w);
     void check(bool ok, const std::string& what, const std::string& expected, const std::string& found);
@@ -176,6 +177,7 @@ private:
     std::vector<Probe> watches_;
     ScenarioResult result_;
     uint64_t keys_printed_ = 0;
+    std::map<const LoadedModule*, size_t> drawing_faults_taken_;
 };
 
 Runner::Probe Runner::probe(const Words& w, size_t at, size_t& used) {
@@ -290,6 +292,16 @@ void Runner::draw(const Words& w) {
             write_png(render_gauge(*m, night), path);
             out_ << "picture " << path << "\n";
         }
+    take_drawing_faults();
+}
+
+// The faults the drawing found since the last draw, each once.
+void Runner::take_drawing_faults() {
+    for (auto& m : host_.modules()) {
+        size_t& taken = drawing_faults_taken_[m.get()];
+        for (; taken < m->drawing_faults.size(); ++taken)
+            result_.drawing_faults.push_back(m->drawing_faults[taken].message(m->name));
+    }
 }
 
 // One picture per window of the panel configuration, named after the window.
@@ -303,6 +315,7 @@ void Runner::draw_panel(bool day, bool night, const std::string& label) {
             write_png(render_panel_window(host_, window, at_night), path);
             out_ << "picture " << path << "\n";
         }
+    take_drawing_faults();
 }
 
 // panel <file>: the file relative to the scenario file's folder.

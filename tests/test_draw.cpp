@@ -1,10 +1,14 @@
-// Drawing: pixel probes on the fixture gauge, and every built module's bitmaps.
+// Drawing: pixel probes on the fixture gauge, the checks of every string drawn (on a fixture of
+// their own), and every built module's bitmaps.
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <sstream>
 
 #include "draw.h"
+#include "scenario.h"
 #include "support.h"
 
 namespace {
@@ -163,6 +167,144 @@ TEST_F(Drawing, AStringIsDrawnInItsBox) {
     EXPECT_EQ(outside, 0);
 }
 
+// ---- The checks of every string drawn ----
+
+class DrawingChecks : public GaugeTest {
+protected:
+    DrawingChecks() : GaugeTest("ryxdrawfaults", false) {}
+    enum Format { EQUALS_FORM, SIGNED_FORM, PERCENT_FORM };  // the window's formats, selected by `test`
+    const host::LoadedModule& module() { return host().module("ryxdrawfaults"); }
+    void show(Format format, double altitude, const std::string& waypoint) {
+        cell("test") = format;
+        host().set_token(simvar::INDICATED_ALTITUDE, altitude);
+        host().set_token_text(simvar::WAYPOINT_IDENT, waypoint);
+        run(1);
+    }
+    host::Bitmap draw() { return host::render_gauge(module(), false); }
+    // The picture with the element's text replaced, as the gauge would have written it.
+    host::Bitmap draw_text(const char* place, const char* text) {
+        std::strcpy(element(place).text, text);
+        return draw();
+    }
+    std::vector<std::string> faults() {
+        std::vector<std::string> messages;
+        for (const host::DrawingFault& f : module().drawing_faults) messages.push_back(f.message("ryxdrawfaults"));
+        return messages;
+    }
+};
+
+TEST_F(DrawingChecks, EachCheckNamesTheGaugeTheElementAndTheText) {
+    struct Case {
+        const char* what;
+        Format format;
+        double altitude;
+        const char* waypoint;
+        const char* fault;  // the start of the one fault expected, or none
+    } cases[] = {
+        {"the glareshield's form below 10000 ft", EQUALS_FORM, 9800, "KSEA", nullptr},
+        {"a signed window", SIGNED_FORM, 8888, "KSEA", nullptr},
+        {"NaN in a signed window", SIGNED_FORM, NAN, "KSEA", nullptr},
+        {"an infinity", SIGNED_FORM, -INFINITY, "KSEA", nullptr},
+        {"a sign the seven-segment font lacks", PERCENT_FORM, 50, "KSEA",
+         "ryxdrawfaults window \"0050%\": no glyph in DSEG7 Classic for \"%\""},
+        {"an identifier wider than its box", EQUALS_FORM, 9800, "WAYPOINTWIDE",
+         "ryxdrawfaults waypoint \"WAYPOINTWIDE\": wider than its box"},
+        {"a byte that is not UTF-8", EQUALS_FORM, 9800, "K\xFFSE",
+         "ryxdrawfaults waypoint \"K\\xFFSE\": not UTF-8 (byte 0xFF at 1)"},
+        {"a sequence cut short", EQUALS_FORM, 9800, "KS\xC3",
+         "ryxdrawfaults waypoint \"KS\\xC3\": not UTF-8 (byte 0xC3 at 2)"},
+        {"an overlong form", EQUALS_FORM, 9800, "\xC0\xAF", "ryxdrawfaults waypoint \"\\xC0\\xAF\": not UTF-8"},
+        {"UTF-8 the font has", EQUALS_FORM, 9800, "K\xC3\x85S", nullptr},
+    };
+    for (const Case& c : cases) {
+        module().drawing_faults.clear();
+        show(c.format, c.altitude, c.waypoint);
+        draw();
+        std::vector<std::string> found = faults();
+        if (!c.fault) {
+            EXPECT_TRUE(found.empty()) << c.what << ": " << found.front();
+            continue;
+        }
+        ASSERT_EQ(found.size(), 1u) << c.what;
+        EXPECT_EQ(found[0].rfind(c.fault, 0), 0u) << c.what << ": " << found[0];
+    }
+}
+
+TEST_F(DrawingChecks, AFaultIsKeptOnceHoweverOftenItIsDrawn) {
+    show(EQUALS_FORM, 9800, "WAYPOINTWIDE");
+    draw();
+    draw();
+    host::render_gauge(module(), true);
+    EXPECT_EQ(faults().size(), 1u);
+}
+
+// Bytes that are not UTF-8 draw a replacement character and the rest of the text and of the gauge.
+TEST_F(DrawingChecks, TextThatIsNotUtf8IsDrawnWithAReplacementCharacter) {
+    show(EQUALS_FORM, 9800, "K?SE");
+    host::Bitmap replaced = draw();
+    show(EQUALS_FORM, 9800, "K\xFFSE");
+    host::Bitmap drawn = draw();
+    EXPECT_TRUE(drawn.pixels == replaced.pixels);
+    host::Bitmap mark;
+    ASSERT_TRUE(host::read_bmp(host::bitmap_directory(module()) + "/2.bmp", mark));
+    EXPECT_EQ(drawn.at(75, 45), mark.at(5, 5)) << "the element after the text is drawn";
+}
+
+TEST_F(DrawingChecks, ACairoErrorFailsTheDraw) {
+    show(EQUALS_FORM, 9800, "KSEA");
+    EXPECT_NO_THROW(draw());
+    // A face wider than cairo's largest picture: cairo cannot make the picture at all.
+    host::Bitmap& face = module().bitmaps.at(1);
+    face.width = 40000;
+    face.height = 1;
+    face.pixels.assign(40000, 0x404040);
+    EXPECT_THROW(draw(), host::DrawError);
+}
+
+// The seven-segment font's missing characters are put together from its own segments.
+TEST_F(DrawingChecks, SevenSegmentCharactersAreMadeOfTheFontsSegments) {
+    show(EQUALS_FORM, 9800, "KSEA");
+    const host::Bitmap blank = draw_text("window", "");
+    auto lit = [&](const host::Bitmap& b, size_t i) { return b.pixels[i] != blank.pixels[i]; };
+    // Every pixel of `whole` is lit where one of the parts is, and nowhere else.
+    auto is_union = [&](const host::Bitmap& whole, std::initializer_list<host::Bitmap> parts) {
+        int differing = 0;
+        for (size_t i = 0; i < whole.pixels.size(); ++i) {
+            bool any = false;
+            for (const host::Bitmap& p : parts) any = any || lit(p, i);
+            differing += any != lit(whole, i);
+        }
+        return differing;
+    };
+    host::Bitmap equals = draw_text("window", "=8"), minus = draw_text("window", "-8"), low = draw_text("window", "_8");
+    EXPECT_LE(is_union(equals, {minus, low}), 4) << "\"=\" is the middle and bottom segments";
+    // An "8" first, so that every text has the same ink height and is centred alike.
+    host::Bitmap small_a = draw_text("window", "8an"), two = draw_text("window", "82n"), o = draw_text("window", "8on");
+    EXPECT_LE(is_union(small_a, {two, o}), 4) << "a small \"a\" is the segments of \"2\" and \"o\"";
+    host::Bitmap capital_a = draw_text("window", "8An");
+    EXPECT_GT(is_union(small_a, {capital_a}), 20) << "NaN does not read \"nAn\"";
+    host::Bitmap plus = draw_text("window", "+8");
+    int upright = 0, lost = 0;
+    for (size_t i = 0; i < plus.pixels.size(); ++i) {
+        upright += lit(plus, i) && !lit(minus, i);
+        lost += lit(minus, i) && !lit(plus, i);
+    }
+    EXPECT_GT(upright, 10) << "\"+\" adds an upright bar to the middle segment";
+    EXPECT_EQ(lost, 0);
+    EXPECT_TRUE(faults().empty()) << faults().front();
+}
+
+TEST(DrawingFaults, AScenarioKeepsThemOutOfItsTrace) {
+    std::istringstream in("load ryxdrawfaults\ntoken-text 839 WAYPOINTWIDE\nrun 1\ndraw ryxdrawfaults both\n"
+                          "draw ryxdrawfaults day again\n");
+    std::ostringstream out;
+    host::ScenarioResult r = host::run_scenario(in, out, "test.scn", FIXTURE_DIR, ::testing::TempDir() + "drawing-faults");
+    ASSERT_EQ(r.drawing_faults.size(), 1u);
+    EXPECT_EQ(r.drawing_faults[0].rfind("ryxdrawfaults waypoint \"WAYPOINTWIDE\": wider than its box", 0), 0u)
+        << r.drawing_faults[0];
+    EXPECT_EQ(out.str().find("WAYPOINTWIDE"), std::string::npos) << out.str();
+    EXPECT_EQ(r.failures, 0);
+}
 
 TEST(Artwork, EveryBitmapAnElementNamesIsDrawnAndEveryGaugeRenders) {
     for (const std::string& gauge : built_modules()) {

@@ -4,19 +4,25 @@
 // gauge drawn by day and by night; every rectangle moved into, clicked and held throughout.
 // Nothing may crash, trip a sanitizer, touch a string guard or bind a name outside the catalogue;
 // with every cell 0 or 1 no icon may pick a picture outside its pictures; and every gauge writes
-// only the cells the catalogue gives it and binds every name whose catalogue row names it.
+// only the cells the catalogue gives it and binds every name whose catalogue row names it. Every
+// string drawn, here and in every picture the scenarios draw, is in its font and inside its box.
 #include <gtest/gtest.h>
+
+#include <dirent.h>
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <limits>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "catalogue.h"
 #include "draw.h"
+#include "scenario.h"
 #include "support.h"
 
 namespace {
@@ -209,6 +215,43 @@ void expect_nothing_noticed(const host::Host& h) {
     expect_writes_as_catalogued(h);
 }
 
+// ---- Drawing ----
+
+// KNOWN DRAWING FAULTS: faults of today's artwork that are being mended. Each is a gauge and the
+// place of one of its strings; a fault there is let through, whatever its text. Remove a row
+// when its fault is mended.
+struct KnownDrawingFault {
+    const char* gauge;
+    const char* element;
+    const char* reason;
+};
+const KnownDrawingFault KNOWN_DRAWING_FAULTS[] = {
+    {"ryxcaws1", "line", "the line's box is 15 px high on a face 11 px high (and 183 wide on 181): every message "
+                         "is cut at the top and bottom, the lamp test's 25 X at the sides too"},
+    {"ryxengine2", "oil_temp_eng1_window", "the 56 px window holds three characters: \"-273\" at 0 Rankine runs past it"},
+    {"ryxengine2", "oil_temp_eng2_window", "the 56 px window holds three characters: \"-276\" at 0 Rankine runs past it"},
+    {"ryxglare", "vertical_speed_window", "a descent of five characters (\"-2600\") runs past the 96 px window"},
+    {"ryxglare", "altitude_window", "the preselect stepped below 0 prints six characters (\"-68900\") in five places"},
+    {"ryxfmc", "restr_alt", "an entry of nine or ten digits (\"2147483647\") runs past the 44 px field"},
+};
+
+bool known(const std::string& message) {
+    for (const KnownDrawingFault& k : KNOWN_DRAWING_FAULTS)
+        if (message.rfind(std::string(k.gauge) + " " + k.element + " \"", 0) == 0) return true;
+    return false;
+}
+
+void expect_no_drawing_faults(const std::vector<std::string>& faults, const std::string& where) {
+    for (const std::string& fault : faults) EXPECT_TRUE(known(fault)) << "drawing fault " << where << ": " << fault;
+}
+
+void expect_drawn_whole(const host::Host& h) {
+    std::vector<std::string> faults;
+    for (auto& m : h.modules())
+        for (const host::DrawingFault& f : m->drawing_faults) faults.push_back(f.message(m->name));
+    expect_no_drawing_faults(faults, "in the sweep");
+}
+
 class Sweep : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(Sweep, SurvivesExtremeValuesAlone) {
@@ -226,6 +269,7 @@ TEST_P(Sweep, SurvivesPowerAndTimeAlone) {
     shake_powered(h, press_groups(h, true));
     expect_nothing_noticed(h);
     expect_binds_as_catalogued(h);
+    expect_drawn_whole(h);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryModule, Sweep, ::testing::ValuesIn(built_modules()),
@@ -250,6 +294,40 @@ TEST_F(SweepPanel, SurvivesPowerAndTimeAsAFullPanel) {
     shake_powered(h, press_groups(h, false));
     expect_nothing_noticed(h);
     expect_binds_as_catalogued(h);
+    expect_drawn_whole(h);
 }
+
+// Every scenario's pictures, drawn as the scenario runs.
+std::vector<std::string> scenario_files() {
+    std::vector<std::string> files;
+    std::string dir = std::string(PANEL_SOURCE_DIR) + "/scenarios";
+    if (DIR* d = opendir(dir.c_str())) {
+        while (dirent* entry = readdir(d)) {
+            std::string file = entry->d_name;
+            if (file.size() > 4 && file.compare(file.size() - 4, 4, ".scn") == 0) files.push_back(dir + "/" + file);
+        }
+        closedir(d);
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+class SweepScenario : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(SweepScenario, DrawsEveryStringInItsFontAndBox) {
+    std::ifstream in(GetParam());
+    std::ostringstream trace;
+    host::ScenarioResult result =
+        host::run_scenario(in, trace, GetParam(), PANEL_MODULE_DIR, ::testing::TempDir() + "sweep-pictures");
+    expect_no_drawing_faults(result.drawing_faults, "in " + GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryScenario, SweepScenario, ::testing::ValuesIn(scenario_files()), [](const auto& info) {
+    std::string name = info.param.substr(info.param.find_last_of('/') + 1);
+    name = name.substr(0, name.size() - 4);
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
+});
 
 }  // namespace
