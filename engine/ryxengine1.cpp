@@ -318,11 +318,14 @@ void update_fuel_per_second(Engine& engine, const EngineSide& side) {
 }
 
 // One second's flow at each rise of the clock second; the wrap from 59 to 0 only resynchronises.
+// A second whose flow is not a number (NaN or infinite) adds nothing: added, it would stay in the
+// total for the rest of the flight.
 void update_fuel_used() {
     for_each_engine(update_fuel_per_second);
     double second = token(CLOCK_SECOND);
     if (second > fuel_second) {
-        for (Engine& engine : engines) engine.fuel_used += engine.fuel_per_second;
+        for (Engine& engine : engines)
+            if (std::isfinite(engine.fuel_per_second)) engine.fuel_used += engine.fuel_per_second;
         fuel_second = gauge::to_int(second);
     }
     if (second < fuel_second) fuel_second = gauge::to_int(second);

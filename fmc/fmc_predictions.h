@@ -184,6 +184,12 @@ void update_approach_speeds() {
 
 // ---- Fuel ------------------------------------------------------------------------------------------
 
+// A second's flow that is not a number (NaN or infinite) adds nothing: added, it would stay in the
+// count, and in the calculated fuel, for the rest of the flight.
+void add_fuel_second(float& count, float rate) {
+    if (std::isfinite(rate)) count += rate;
+}
+
 // Step 20: one second's flow at each rise of the clock second; the wrap from 59 to 0 only
 // resynchronises, and a jump of several seconds still adds one second's worth.
 void count_fuel_used() {
@@ -191,8 +197,8 @@ void count_fuel_used() {
     fmc.fuel_rate_r = gauge::to_float(token(ENG2_FUEL_FLOW) / 3600);
     double second = token(CLOCK_SECOND);
     if (second > fmc.last_second) {
-        fmc.fuel_used_l += fmc.fuel_rate_l;
-        fmc.fuel_used_r += fmc.fuel_rate_r;
+        add_fuel_second(fmc.fuel_used_l, fmc.fuel_rate_l);
+        add_fuel_second(fmc.fuel_used_r, fmc.fuel_rate_r);
         fmc.last_second = gauge::to_int(second);
     }
     if (second < fmc.last_second) fmc.last_second = gauge::to_int(second);

@@ -1,6 +1,9 @@
 #include "bitmap.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
+#include <map>
 
 #if defined(_WIN32)
 #define WIN32_LEAN_AND_MEAN
@@ -44,9 +47,47 @@ bool read_dib(const unsigned char* dib, size_t size, size_t pixels_at, Bitmap& b
     return true;
 }
 
+struct Decoded {
+    off_t size;
+    time_t modified;
+    Bitmap bitmap;
+};
+bool keeping_decoded = false;
+std::map<std::string, Decoded>& decoded() {
+    static std::map<std::string, Decoded> bitmaps;
+    return bitmaps;
+}
+bool same_file(const struct stat& st, const Decoded& d) {
+    return st.st_size == d.size && st.st_mtime == d.modified;
+}
+
+bool decode_bmp(const std::string& path, Bitmap& b) {
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    std::vector<unsigned char> data;
+    if (std::fseek(f, 0, SEEK_END) == 0) {
+        long size = std::ftell(f);
+        if (size > 0) data.resize(static_cast<size_t>(size));
+        std::rewind(f);
+    }
+    size_t got = data.empty() ? 0 : std::fread(data.data(), 1, data.size(), f);
+    std::fclose(f);
+    data.resize(got);
+    if (data.size() < FILE_HEADER + 40 || data[0] != 'B' || data[1] != 'M') return false;
+    uint32_t offset = get32(&data[10]);
+    if (offset < FILE_HEADER) return false;
+    return read_dib(&data[FILE_HEADER], data.size() - FILE_HEADER, offset - FILE_HEADER, b);
+}
+
 }  // namespace
 
+void keep_decoded_bitmaps(bool on) {
+    keeping_decoded = on;
+    if (!on) decoded().clear();
+}
+
 bool write_bmp(const std::string& path, const Bitmap& b) {
+    decoded().erase(path);
     const uint32_t row = (static_cast<uint32_t>(b.width) * 3 + 3) & ~3u;
     const uint32_t image = row * static_cast<uint32_t>(b.height);
     std::vector<unsigned char> out;
@@ -83,21 +124,16 @@ bool write_bmp(const std::string& path, const Bitmap& b) {
 }
 
 bool read_bmp(const std::string& path, Bitmap& b) {
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return false;
-    std::vector<unsigned char> data;
-    if (std::fseek(f, 0, SEEK_END) == 0) {
-        long size = std::ftell(f);
-        if (size > 0) data.resize(static_cast<size_t>(size));
-        std::rewind(f);
+    struct stat st;
+    if (!keeping_decoded || stat(path.c_str(), &st) != 0) return decode_bmp(path, b);
+    auto kept = decoded().find(path);
+    if (kept != decoded().end() && same_file(st, kept->second)) {
+        b = kept->second.bitmap;
+        return true;
     }
-    size_t got = data.empty() ? 0 : std::fread(data.data(), 1, data.size(), f);
-    std::fclose(f);
-    data.resize(got);
-    if (data.size() < FILE_HEADER + 40 || data[0] != 'B' || data[1] != 'M') return false;
-    uint32_t offset = get32(&data[10]);
-    if (offset < FILE_HEADER) return false;
-    return read_dib(&data[FILE_HEADER], data.size() - FILE_HEADER, offset - FILE_HEADER, b);
+    if (!decode_bmp(path, b)) return false;
+    decoded()[path] = {st.st_size, st.st_mtime, b};
+    return true;
 }
 
 #if defined(_WIN32)

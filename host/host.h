@@ -170,7 +170,8 @@ public:
 
     // ---- Write tracking (write_tracking.cpp) ----
     // While on, each call into a module records in its cells_written the cells whose value the
-    // call changed.
+    // call changed. A gauge reaches a cell only through its binds, so only the cells the module
+    // bound are compared around its calls.
     void track_writes(bool on);
 
     // ---- What the service entry points (services.cpp) call; each is defined with its job ----
@@ -192,8 +193,15 @@ private:
     bool is_down(const std::string& module, int rect) const;
     template <typename Call>
     void call_module(LoadedModule& m, Call call);
-    void take_cell_snapshot();
-    void note_writes(LoadedModule& m);
+    struct BoundCell {
+        std::string name;
+        int32_t* cell;
+        int32_t before;  // its value when the call began
+    };
+    std::vector<BoundCell>& cells_bound_by(const LoadedModule* m);
+    void note_bind(const std::string& name, int32_t* cell);
+    void take_cell_snapshot(std::vector<BoundCell>& cells);
+    void note_writes(LoadedModule& m, const std::vector<BoundCell>& cells);
 
     // registrar
     std::map<std::string, std::unique_ptr<int32_t>> cells_;
@@ -237,21 +245,31 @@ private:
     gauge::ServiceTable services_;
     // write tracking
     bool tracking_writes_ = false;
-    std::vector<std::pair<const std::string*, int32_t*>> tracked_cells_;
-    std::vector<int32_t> cell_snapshot_;
+    const LoadedModule* calling_ = nullptr;  // the module in a call, whose binds are its own
+    std::map<const LoadedModule*, std::vector<BoundCell>> bound_cells_;  // nullptr: bound outside any call
 };
 
 // One call into a module: pre-initialize, pre-update, its element updates, pre-draw or a mouse
 // callback.
 template <typename Call>
 void Host::call_module(LoadedModule& m, Call call) {
+    struct Calling {
+        const LoadedModule*& slot;
+        const LoadedModule* outer;
+        ~Calling() { slot = outer; }
+    } calling{calling_, calling_};
+    calling_ = &m;
     if (!tracking_writes_) {
         call();
         return;
     }
-    take_cell_snapshot();
+    std::vector<BoundCell>& own = cells_bound_by(&m);
+    std::vector<BoundCell>& unowned = cells_bound_by(nullptr);
+    take_cell_snapshot(own);
+    take_cell_snapshot(unowned);
     call();
-    note_writes(m);
+    note_writes(m, own);
+    note_writes(m, unowned);
 }
 
 }  // namespace host

@@ -40,6 +40,7 @@ void Host::bind(gauge::MODULE_VAR* var, const char* name) {
     bind_calls_.push_back({loading_, n, it != cells_.end()});
     if (it != cells_.end()) {
         var->cell = it->second.get();
+        note_bind(it->first, var->cell);
         return;
     }
     if (!find_in_catalogue(n)) unknown_binds_.push_back(n);

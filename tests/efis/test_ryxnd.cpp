@@ -94,6 +94,7 @@ TEST_F(NavDisplay, MapSymbolsScaleWithTheRangeAndHideOnTheWindowEdges) {
         double waypoint_nm, vor_dme, vor_bearing;
         double waypoint_y, vor_x, vor_y;
         bool waypoint_shown, vor_shown;
+        double altitude = 0;  // feet: 6192 ft of height take 1 NM off the slant distance's square
     } cases[] = {
         {"range 5, 2 NM ahead", 1, 2, 10, 0, 8, 0, 40, true, true},
         {"range 160, 100 NM ahead", 6, 100, 100, 0, 12.5, 0, 12.5, true, true},
@@ -103,9 +104,12 @@ TEST_F(NavDisplay, MapSymbolsScaleWithTheRangeAndHideOnTheWindowEdges) {
         {"range 20, VOR 25 right: on the edge", 3, 1, 25, 90, 1, 25, 0, true, false},
         {"range 20, VOR 24.9 right", 3, 1, 24.9, 90, 1, 24.9, 0, true, true},
         {"range 20, VOR 40 left: beyond", 3, 1, 40, 270, 1, -32, 0, true, false},
+        {"range 20, 6 NM up, 10 NM slant ahead: 8 NM over the ground", 3, 1, 10, 0, 1, 0, 8, true, true, 6 * 6192},
+        {"range 20, 3 NM up, 5 NM slant right: 4 NM over the ground", 3, 1, 5, 90, 1, 4, 0, true, true, 3 * 6192},
     };
     for (const Case& c : cases) {
         cell("rangeb") = c.rangeb;
+        token(simvar::INDICATED_ALTITUDE, c.altitude);
         token(simvar::WAYPOINT_DISTANCE, c.waypoint_nm * NM);
         token(simvar::NAV1_DME, c.vor_dme);
         token(simvar::NAV1_RELATIVE_BEARING, c.vor_bearing);
@@ -193,7 +197,8 @@ TEST_F(NavDisplay, ToFromFollowsTheStationBearingAgainstTheReferenceCourse) {
     struct Case {
         double reference, station;
         double to;
-    } cases[] = {{10, 350, 1}, {10, 190, 0}, {10, 100, 0}, {10, 280, 0}, {180, 180, 1}, {300, 20, 1}, {300, 210, 0}};
+    } cases[] = {{10, 350, 1},  {10, 190, 0},  {10, 100, 0},  {10, 280, 0},  {180, 180, 1}, {300, 20, 1},
+                 {300, 210, 0}, {180, 90, 0},  {180, 91, 1},  {180, 269, 1}, {180, 270, 0}};
     for (const Case& c : cases) {
         token(simvar::NAV1_REFERENCE_COURSE, c.reference);
         token(simvar::MAGNETIC_HEADING, 40);

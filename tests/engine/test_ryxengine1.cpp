@@ -488,22 +488,30 @@ TEST_F(Engine1Reverser, LightsNeedHydraulicPressureAboveFiveAndStoreTheDimPictur
 
 // ---- Fuel used -----------------------------------------------------------------------------------
 
+// A second whose flow is not a number adds nothing, and the count goes on after it.
 TEST_F(Engine1, FuelUsedGrowsOncePerClockSecondAndNotAcrossTheWrapOrWhilePaused) {
-    host().set_token(simvar::ENG1_FUEL_FLOW_PPH, 36000);  // 10 pounds a second: the window (pounds / 10) counts seconds
-    host().set_token(simvar::ENG2_FUEL_FLOW_PPH, 72000);
+    constexpr double FLOW_1 = 36000, FLOW_2 = 72000;  // 10 and 20 pounds a second: the window (pounds / 10) counts seconds
+    host().set_token(simvar::ENG1_FUEL_FLOW_PPH, FLOW_1);
+    host().set_token(simvar::ENG2_FUEL_FLOW_PPH, FLOW_2);
     host().pause_clock(true);
     host().set_second(58);
     run(2);  // the first update after the first draw finds 58 above the initial 0
     click(PPH);
     struct Step {
         int second;
+        double flow1, flow2;
         const char* eng1;
         const char* eng2;
     } steps[] = {
-        {58, "   1", "   2"}, {59, "   2", "   4"}, {0, "   2", "   4"}, {1, "   3", "   6"},
-        {1, "   3", "   6"},  {10, "   4", "   8"}, {15, "   5", "  10"},
+        {58, FLOW_1, FLOW_2, "   1", "   2"},      {59, FLOW_1, FLOW_2, "   2", "   4"},
+        {0, FLOW_1, FLOW_2, "   2", "   4"},       {1, FLOW_1, FLOW_2, "   3", "   6"},
+        {1, FLOW_1, FLOW_2, "   3", "   6"},       {10, FLOW_1, FLOW_2, "   4", "   8"},
+        {11, NAN, INFINITY, "   4", "   8"},       {12, -INFINITY, NAN, "   4", "   8"},
+        {13, 1e300, -1e300, "   4", "   8"},       {15, FLOW_1, FLOW_2, "   5", "  10"},
     };
     for (const Step& s : steps) {
+        host().set_token(simvar::ENG1_FUEL_FLOW_PPH, s.flow1);
+        host().set_token(simvar::ENG2_FUEL_FLOW_PPH, s.flow2);
         host().set_second(s.second);
         run(3);
         EXPECT_EQ(text(FUEL_1), s.eng1) << "second " << s.second;

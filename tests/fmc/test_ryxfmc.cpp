@@ -305,20 +305,28 @@ TEST_F(Fmc, UnansweredVerticalSpeedCommandRepeats) {
     }
 }
 
-// 360000 lb/h is 100 lb a second per engine.
+// 360000 lb/h is 100 lb a second per engine. A second whose flow is not a number (1e300 lb/h is
+// infinite as a 32-bit float) adds nothing, and the count goes on after it.
 TEST_F(Fmc, FuelIsCountedOncePerRiseOfTheClockSecond) {
-    set(simvar::ENG1_FUEL_FLOW_PPH, 360000);
-    set(simvar::ENG2_FUEL_FLOW_PPH, 360000);
+    constexpr double FLOW = 360000;
     click(PROG);
     click(NEXT_PAGE);
     struct Step {
         double second;
+        double flow_left, flow_right;
         const char* used_left;
-    } steps[] = {{58, "L 0.1"}, {59, "L 0.2"}, {0, "L 0.2"}, {1, "L 0.3"}, {15, "L 0.4"}};
+        const char* used_right;
+    } steps[] = {{58, FLOW, FLOW, "L 0.1", "R 0.1"},         {59, FLOW, FLOW, "L 0.2", "R 0.2"},
+                 {0, FLOW, FLOW, "L 0.2", "R 0.2"},          {1, FLOW, FLOW, "L 0.3", "R 0.3"},
+                 {2, NAN, INFINITY, "L 0.3", "R 0.3"},       {3, -INFINITY, NAN, "L 0.3", "R 0.3"},
+                 {4, 1e300, -1e300, "L 0.3", "R 0.3"},       {15, FLOW, FLOW, "L 0.4", "R 0.4"}};
     for (const Step& s : steps) {
+        set(simvar::ENG1_FUEL_FLOW_PPH, s.flow_left);
+        set(simvar::ENG2_FUEL_FLOW_PPH, s.flow_right);
         host().set_second(s.second);
         run();
         EXPECT_EQ(text("fuel_used_left"), s.used_left) << "second " << s.second;
+        EXPECT_EQ(text("fuel_used_right"), s.used_right) << "second " << s.second;
     }
     EXPECT_EQ(text("fuel_used_total"), " 0.8");
 }
@@ -478,23 +486,26 @@ TEST_F(Fmc, PageKeys) {
 // Store and recall by line-select key: the field takes the entry or the entry stays.
 TEST_F(Fmc, LineSelectStoresAndTheirLimits) {
     struct Case {
-        int to_page;  // the key that opens the page, on the ground
+        std::vector<int> to_page;  // the keys that open the page, on the ground
         const char* keys;
         int key;
         const char* field;
         const char* shows;
         const char* left;  // in the scratchpad
     } cases[] = {
-        {INIT_REF, "20000", L2, "fuel", "20.0", ""},
-        {INIT_REF, "0", L3, "zfw", " 78.0", "78000"},  // an empty scratchpad recalls
-        {INIT_REF, "4500", R5, "trans_alt", "4500", ""},
-        {CLB, "999", L4, "restr_speed", "999/", ""},
-        {CLB, "1000", L4, "restr_alt", "1000", ""},
-        {CRZ, "31000", L1, "econ_crz_alt", "31000", ""},
+        {{INIT_REF}, "20000", L2, "fuel", "20.0", ""},
+        {{INIT_REF}, "0", L3, "zfw", " 78.0", "78000"},  // an empty scratchpad recalls
+        {{INIT_REF}, "4500", R5, "trans_alt", "4500", ""},
+        {{CLB}, "999", L4, "restr_speed", "999/", ""},
+        {{CLB}, "1000", L4, "restr_alt", "1000", ""},
+        {{CRZ}, "31000", L1, "econ_crz_alt", "31000", ""},
+        {{INIT_REF, R6}, "145", R1, "v1", "145KT", ""},  // TAKEOFF REF: each speed in its own line
+        {{INIT_REF, R6}, "150", R2, "vr", "150KT", ""},
+        {{INIT_REF, R6}, "155", R3, "v2", "155KT", ""},
     };
     for (const Case& c : cases) {
         reload();
-        click(c.to_page);
+        for (int key : c.to_page) click(key);
         enter(c.keys, c.key);
         EXPECT_EQ(text(c.field), c.shows) << c.keys << " into " << c.field;
         EXPECT_EQ(scratchpad(), c.left) << c.keys << " into " << c.field;

@@ -75,19 +75,24 @@ TEST_F(RyxStbyAlt, BindsItsLightSwitchAndLooksUpItsTokens) {
 
 // The standby setting is a 32-bit float and the simulator's a double: where the float lies below
 // the simulator's setting the correction comes out a hair short of its whole feet, and the
-// truncation loses one foot (29.90, and 29.91 after a click down from 29.92).
+// truncation loses one foot (29.90, and 29.91 after a click down from 29.92). Each click also
+// steps the millibars by 0.34 from 1013.25, which a hundred clicks make plain.
 TEST_F(RyxStbyAlt, AltitudeIsScaledAndCorrectedWithinOneFootOfTheFloatSetting) {
     struct Case {
         double simulator_inhg;
         int clicks;  // on the standby knob; negative: down
         double pointer;
+        const char* millibars;
         const char* label;
+        double thousands = 0, ten_thousands = 1;  // the drums' digits
     } cases[] = {
-        {29.92, 0, 80, "10000 ft x 1.008 = 10080"},
-        {29.90, 0, 79, "both at 29.90: 10079, one foot short"},
-        {29.92, 1, 90, "a click up: 10 ft higher"},
-        {29.92, -1, 69, "a click down: 10070 less the float's foot"},
-        {29.92, 3, 110, "three clicks up"},
+        {29.92, 0, 80, "1013", "10000 ft x 1.008 = 10080"},
+        {29.90, 0, 79, "1013", "both at 29.90: 10079, one foot short"},
+        {29.92, 1, 90, "1014", "a click up: 10 ft higher"},
+        {29.92, -1, 69, "1013", "a click down: 10070 less the float's foot"},
+        {29.92, 3, 110, "1014", "three clicks up"},
+        {29.92, 100, 80, "1047", "a hundred clicks up: 11080, and 1013.25 + 34 mb", 1, 1},
+        {29.92, -100, 79, "979", "a hundred clicks down: 9080 less the float's foot, and 1013.25 - 34 mb", 9, 0},
     };
     for (const Case& c : cases) {
         load_fresh(gauge_, [&](host::Host& h) {
@@ -97,8 +102,9 @@ TEST_F(RyxStbyAlt, AltitudeIsScaledAndCorrectedWithinOneFootOfTheFloatSetting) {
         for (int i = 0; i < std::abs(c.clicks); ++i) click(c.clicks > 0 ? BARO_UP : BARO_DOWN);
         run(1);
         EXPECT_EQ(pointer(), c.pointer) << c.label;
-        EXPECT_EQ(value(THOUSANDS_DRUM, 2), 0) << c.label;
-        EXPECT_EQ(value(TEN_THOUSANDS_DRUM, 2), 1) << c.label;
+        EXPECT_EQ(text(MILLIBAR_WINDOW), c.millibars) << c.label;
+        EXPECT_EQ(value(THOUSANDS_DRUM, 2), c.thousands) << c.label;
+        EXPECT_EQ(value(TEN_THOUSANDS_DRUM, 2), c.ten_thousands) << c.label;
     }
 }
 

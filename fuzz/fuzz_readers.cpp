@@ -1,0 +1,139 @@
+// libFuzzer's entry points for the host's own readers, which need no module: the scenario reader,
+// the panel configuration reader and the loader's checks of a module file before it is opened.
+// An input is up to three files, split at the first two lines that hold only "%%": a scenario, a
+// panel configuration (which the scenario may read as "panel.cfg"), and the bytes of a module file.
+// Each reader may refuse its file only by its own error; any other exception, a crash, a hang or a
+// sanitizer report is a finding.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "loader.h"
+#include "panel_config.h"
+#include "scenario.h"
+#include "words.h"
+
+namespace {
+
+// An empty panel runs a frame in well under a microsecond, but a long run tells the fuzzer nothing
+// a short one does not and would spend its time: an input may run this many frames in all.
+constexpr double MAX_FRAMES = 2000;
+const std::string SEPARATOR = "\n%%\n";
+
+// The input's files live in a folder of their own, with an empty module folder beside them.
+std::string folder;
+
+void remove_folder() {
+    for (const char* name : {"/panel.cfg", "/module.gau", "/modules", "/pictures", ""}) {
+        std::string path = folder + name;
+        if (std::remove(path.c_str()) != 0 && name[0] == 0) std::perror(path.c_str());
+    }
+}
+
+void write_file(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!out) {
+        std::perror(path.c_str());
+        std::abort();
+    }
+}
+
+std::vector<std::string> split_input(const uint8_t* data, size_t size) {
+    std::string input(reinterpret_cast<const char*>(data), size);
+    std::vector<std::string> parts;
+    size_t at = 0;
+    for (int i = 0; i < 2; ++i) {
+        size_t end = input.find(SEPARATOR, at);
+        if (end == std::string::npos) break;
+        parts.push_back(input.substr(at, end - at));
+        at = end + SEPARATOR.size();
+    }
+    parts.push_back(input.substr(at));
+    return parts;
+}
+
+// The frames the scenario's run lines ask for, read generously: an octal or hexadecimal count,
+// a fraction or a line the reader will refuse counts as at least what the reader could run.
+double frames_asked(const std::string& scenario) {
+    std::istringstream lines(scenario);
+    std::string line;
+    double frames = 0;
+    while (std::getline(lines, line)) {
+        std::vector<std::string> words;
+        try {
+            words = host::split_words(line);
+        } catch (const std::exception&) {
+            continue;
+        }
+        if (words.size() < 2 || words[0] != "run") continue;
+        double n = std::strtod(words[1].c_str(), nullptr);
+        if (n > 0) frames += n;
+    }
+    return frames;
+}
+
+void read_scenario(const std::string& text) {
+    std::istringstream in(text);
+    std::ostringstream out;
+    try {
+        host::run_scenario(in, out, folder + "/fuzz.scn", folder + "/modules", folder + "/pictures");
+    } catch (const host::ScenarioError&) {
+    }
+}
+
+void read_panel(const std::string& text) {
+    write_file(folder + "/panel.cfg", text);
+    std::istringstream in(text);
+    try {
+        host::parse_panel_config(in, "panel.cfg");
+    } catch (const host::PanelConfigError&) {
+    }
+}
+
+#ifdef PANEL_FUZZ_MODULE_FILE_CHECKS
+void check_module(const std::string& bytes) {
+    host::module_image_fault(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), bytes.size());
+    std::string path = folder + "/module.gau";
+    write_file(path, bytes);
+    try {
+        host::check_module_file(path);
+    } catch (const host::LoadError&) {
+    }
+}
+#else
+void check_module(const std::string&) {}
+#endif
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    char name[] = "/tmp/panel_fuzz_readers.XXXXXX";
+    if (!mkdtemp(name)) {
+        std::perror("panel_fuzz_readers: mkdtemp");
+        std::abort();
+    }
+    folder = name;
+    mkdir((folder + "/modules").c_str(), 0755);
+    std::atexit(remove_folder);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    std::vector<std::string> parts = split_input(data, size);
+    if (frames_asked(parts[0]) > MAX_FRAMES) return -1;  // kept out of the corpus
+    if (parts.size() > 1) {
+        read_panel(parts[1]);
+    } else {
+        std::remove((folder + "/panel.cfg").c_str());
+    }
+    read_scenario(parts[0]);
+    if (parts.size() > 2) check_module(parts[2]);
+    return 0;
+}
