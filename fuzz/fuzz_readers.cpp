@@ -97,7 +97,6 @@ void read_panel(const std::string& text) {
     }
 }
 
-#ifdef PANEL_FUZZ_MODULE_FILE_CHECKS
 void check_module(const std::string& bytes) {
     host::module_image_fault(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), bytes.size());
     std::string path = folder + "/module.gau";
@@ -107,9 +106,6 @@ void check_module(const std::string& bytes) {
     } catch (const host::LoadError&) {
     }
 }
-#else
-void check_module(const std::string&) {}
-#endif
 
 }  // namespace
 
