@@ -56,7 +56,7 @@ TEST(HeldValues, ABadLineGivesItsLine) {
             EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << c.what << ": " << e.what();
         }
     }
-    EXPECT_EQ(parsed("[HeldValues]\nasstemp=-2147483648, the lowest\n").held.at(0).value, INT32_MIN);
+    EXPECT_EQ(parsed(std::string(WINDOW) + "[HeldValues]\nasstemp=-2147483648, the lowest\n").held.at(0).value, INT32_MIN);
 }
 
 TEST(HeldValues, AreSetWhenThePanelLoadsAndOnlyThen) {
