@@ -134,10 +134,12 @@ constexpr Place WIND_SPEED = gauge::area(2, 96, 24, 9);
 constexpr Place ETA = gauge::area(148, 11, 35, 9);
 constexpr Place AIRCRAFT_SYMBOL = {44, AIRCRAFT.x - 7, AIRCRAFT.y - 2, 15, 16};  // three pictures: 44 to 46
 constexpr Place RANGE_LABEL = gauge::area(30, 94, 18, 9);
-constexpr Place ROSE_GPS_LABEL = {47, 2, 24, 30, 9};  // two pictures: 47 terminal, 48 en route
+// "GPS ENR" and "GPS TRM" are 32 pixels wide at the labels' 7-pixel size.
+constexpr int32_t GPS_LABEL_WIDTH = 34;
+constexpr Place ROSE_GPS_LABEL = {47, 2, 24, GPS_LABEL_WIDTH, 9};  // two pictures: 47 terminal, 48 en route
 constexpr Place ADF_LABEL = {49, 2, 108, 20, 9};
 constexpr Place NAV_LABEL = {50, 2, 24, 26, 9};  // two pictures: 50 VOR, 51 ILS
-constexpr Place GPS_LABEL = {52, 2, 24, 30, 9};  // two pictures: 52 terminal, 53 en route
+constexpr Place GPS_LABEL = {52, 2, 24, GPS_LABEL_WIDTH, 9};  // two pictures: 52 terminal, 53 en route
 constexpr Place ROSE_PICTURE = {54, ROSE_CENTRE.x - 62, ROSE_CENTRE.y - 62, 125, 125};
 constexpr Place VNAV_SCALE = {55, 164, 46, 9, 50};
 constexpr Place VNAV_POINTER = {56, 163, 68, 11, 6};

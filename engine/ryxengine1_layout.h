@@ -32,9 +32,10 @@ constexpr gauge::PixPoint lower_right(Dial d) { return {d.x + TIP_DIAGONAL, d.y 
 // A needle picture 40 x 6 drawn pointing right from its pivot, which sits on the dial centre.
 constexpr gauge::Place needle_on(int32_t bitmap, Dial d) { return {bitmap, d.x, d.y, 40, 6, 4, 3}; }
 
-// Three drum windows below the dial centre, 9 x 14 each: slot 0 left (hundreds, or the EPR integer
-// digit), 1 middle, 2 right (units, or EPR hundredths).
-constexpr gauge::Place drum_on(int32_t bitmap, Dial d, int32_t slot) { return {bitmap, d.x - 14 + 10 * slot, d.y + 8, 9, 14}; }
+// Three drum windows below the dial centre, 8 x 14 each a pixel apart: slot 0 left (hundreds, or the
+// EPR integer digit), 1 middle, 2 right (units, or EPR hundredths). Their frame on the face (from
+// 14 left of the centre to 14 right) stays clear of the scale's end figures, 30 pixels out.
+constexpr gauge::Place drum_on(int32_t bitmap, Dial d, int32_t slot) { return {bitmap, d.x - 13 + 9 * slot, d.y + 8, 8, 14}; }
 
 // ---- Elements, in the order of the chain -------------------------------------------------------
 
@@ -114,10 +115,10 @@ constexpr gauge::Place EPR_SET_KNOB_PICTURE_RIGHT = {56, EPR_SET_KNOB_RIGHT.x, E
 // ---- Click boxes, in the order of the click map --------------------------------------------------
 // Each knob has three disjoint boxes: left half (down), centre (push), right half (up).
 
-constexpr gauge::Place PPH_PUSH_LB_BUTTON = gauge::area(104, 514, 40, 28);
+constexpr gauge::Place PPH_PUSH_LB_BUTTON = gauge::area(100, 514, 44, 28);
 constexpr gauge::Place LEFT_KNOB_RIGHT_HALF = gauge::area(46, 508, 14, 40);
 constexpr gauge::Place LEFT_KNOB_LEFT_HALF = gauge::area(20, 508, 14, 40);
-constexpr gauge::Place FUEL_USED_RESET_BUTTON = gauge::area(148, 514, 40, 28);
+constexpr gauge::Place FUEL_USED_RESET_BUTTON = gauge::area(148, 514, 44, 28);
 constexpr gauge::Place LEFT_KNOB_CENTRE = gauge::area(34, 508, 12, 40);
 constexpr gauge::Place RIGHT_KNOB_CENTRE = gauge::area(246, 508, 12, 40);
 constexpr gauge::Place RIGHT_KNOB_RIGHT_HALF = gauge::area(258, 508, 14, 40);

@@ -9,20 +9,29 @@ namespace ryxengine2_layout {
 constexpr gauge::Place FACE = {1, 0, 0, 226, 564};
 constexpr gauge::Place LIT_LEGENDS = {2, 0, 0, 226, 564};
 
-// Numeric windows (text only).
-constexpr gauge::Place TAT_WINDOW = gauge::area(85, 12, 56, 24);
-constexpr gauge::Place FUEL_TEMP_LEFT_WINDOW = gauge::area(20, 58, 56, 24);
-constexpr gauge::Place FUEL_TEMP_RIGHT_WINDOW = gauge::area(150, 58, 56, 24);
-constexpr gauge::Place OIL_PRESS_ENG1_WINDOW = gauge::area(20, 104, 56, 24);
-constexpr gauge::Place OIL_PRESS_ENG2_WINDOW = gauge::area(150, 104, 56, 24);
-constexpr gauge::Place OIL_TEMP_ENG1_WINDOW = gauge::area(20, 150, 56, 24);
-constexpr gauge::Place OIL_TEMP_ENG2_WINDOW = gauge::area(150, 150, 56, 24);
-constexpr gauge::Place OIL_QTY_ENG1_WINDOW = gauge::area(20, 196, 56, 24);
-constexpr gauge::Place OIL_QTY_ENG2_WINDOW = gauge::area(150, 196, 56, 24);
-constexpr gauge::Place HYD_PRESS_LEFT_WINDOW = gauge::area(20, 242, 56, 24);
-constexpr gauge::Place HYD_PRESS_RIGHT_WINDOW = gauge::area(150, 242, 56, 24);
-constexpr gauge::Place HYD_QTY_LEFT_WINDOW = gauge::area(20, 288, 56, 24);
-constexpr gauge::Place HYD_QTY_RIGHT_WINDOW = gauge::area(150, 288, 56, 24);
+// Numeric windows (text only), 24 pixels high (a 19-pixel segment font): the side windows are wide
+// enough for four characters, the oil temperature at 0 degrees Rankine reading -273.
+constexpr int32_t WINDOW_HEIGHT = 24, SIDE_WINDOW_WIDTH = 66, LEFT_WINDOW_X = 10, RIGHT_WINDOW_X = 150;
+constexpr int32_t FIRST_ROW_Y = 58, ROW_PITCH = 46;
+constexpr gauge::Place left_window(int32_t row) {
+    return gauge::area(LEFT_WINDOW_X, FIRST_ROW_Y + ROW_PITCH * row, SIDE_WINDOW_WIDTH, WINDOW_HEIGHT);
+}
+constexpr gauge::Place right_window(int32_t row) {
+    return gauge::area(RIGHT_WINDOW_X, FIRST_ROW_Y + ROW_PITCH * row, SIDE_WINDOW_WIDTH, WINDOW_HEIGHT);
+}
+constexpr gauge::Place TAT_WINDOW = gauge::area(85, 12, 56, WINDOW_HEIGHT);
+constexpr gauge::Place FUEL_TEMP_LEFT_WINDOW = left_window(0);
+constexpr gauge::Place FUEL_TEMP_RIGHT_WINDOW = right_window(0);
+constexpr gauge::Place OIL_PRESS_ENG1_WINDOW = left_window(1);
+constexpr gauge::Place OIL_PRESS_ENG2_WINDOW = right_window(1);
+constexpr gauge::Place OIL_TEMP_ENG1_WINDOW = left_window(2);
+constexpr gauge::Place OIL_TEMP_ENG2_WINDOW = right_window(2);
+constexpr gauge::Place OIL_QTY_ENG1_WINDOW = left_window(3);
+constexpr gauge::Place OIL_QTY_ENG2_WINDOW = right_window(3);
+constexpr gauge::Place HYD_PRESS_LEFT_WINDOW = left_window(4);
+constexpr gauge::Place HYD_PRESS_RIGHT_WINDOW = right_window(4);
+constexpr gauge::Place HYD_QTY_LEFT_WINDOW = left_window(5);
+constexpr gauge::Place HYD_QTY_RIGHT_WINDOW = right_window(5);
 constexpr uint32_t WINDOW_COLOUR = gauge::rgb(240, 240, 240);
 
 // Flap pointers beside the FLAPS scale; they move down the scale by this many pixels a degree.

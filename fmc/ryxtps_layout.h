@@ -15,9 +15,12 @@ constexpr gauge::Place FACE = {1, 0, 0, 342, 319};
 constexpr gauge::Place LANDING_CARD = {2, 0, 0, 342, 319};
 constexpr gauge::Place TAKEOFF_BUTTON = {3, 171, 258, 165, 24};  // also the TAKEOFF click strip
 
-// The landing-weight line: the weight in thousands, then its three zeros and the unit.
-constexpr gauge::Place LANDING_WEIGHT_KLB = gauge::area(116, 25, 48, 20);
-constexpr gauge::Place LANDING_WEIGHT_UNITS = gauge::area(164, 25, 72, 20);
+// The landing-weight line: the weight in thousands, then its three zeros and the unit. A string is
+// centred in its box, so each box is as wide as its widest text ("160," and "000 LBS", bold at the
+// boxes' height) and the units' box starts where the weight's ends: the two read as one figure.
+constexpr gauge::Place LANDING_WEIGHT_KLB = gauge::area(128, 25, 32, 20);
+constexpr gauge::Place LANDING_WEIGHT_UNITS =
+    gauge::area(LANDING_WEIGHT_KLB.x + LANDING_WEIGHT_KLB.width, LANDING_WEIGHT_KLB.y, 65, LANDING_WEIGHT_KLB.height);
 constexpr gauge::Place LANDING_WEIGHT_DOWN = gauge::area(6, 24, 165, 22);
 constexpr gauge::Place LANDING_WEIGHT_UP = gauge::area(171, 24, 165, 22);
 

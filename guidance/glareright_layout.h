@@ -55,10 +55,13 @@ constexpr Place LIT_OVERLAY = {2, 0, 0, FACE_WIDTH, FACE_HEIGHT};
 // ---- Windows ----------------------------------------------------------------------------------
 constexpr Place IAS_WINDOW = window_at(150, 92);
 constexpr Place MACH_WINDOW = over(IAS_WINDOW);
-constexpr Place HEADING_WINDOW = window_at(384, 80);
-constexpr Place CLIMB_WINDOW = window_at(474, 100);
+constexpr Place HEADING_WINDOW = window_at(388, 72);
+// The vertical-speed windows: a signed speed fills its box ("-9900", five segment digits of 20
+// pixels); the level window, 15 pixels right of the other two, shows "0000". The frame on the face
+// (467 to 577) holds the texts of all three.
+constexpr Place CLIMB_WINDOW = window_at(469, 102);
 constexpr Place DESCENT_WINDOW = over(CLIMB_WINDOW);
-constexpr Place LEVEL_WINDOW = window_at(489, 100);  // 15 pixels right of the other two
+constexpr Place LEVEL_WINDOW = window_at(CLIMB_WINDOW.x + 15, CLIMB_WINDOW.width);
 constexpr Place ALTITUDE_WINDOW = window_at(716, 120);
 constexpr Place LOW_ALTITUDE_WINDOW = over(ALTITUDE_WINDOW);
 constexpr Place LOCALIZER_TAP = area(0, 158, 30, 10);

@@ -18,7 +18,8 @@ constexpr gauge::Place MACH_WINDOW = gauge::area(566, 34, 110, 34);
 constexpr gauge::Place SPEED_WINDOW_DETAIL = {6, 562, 30, 118, 42};
 constexpr gauge::Place IAS_WINDOW = gauge::area(580, 34, 82, 34);  // centred in the Mach window
 constexpr gauge::Place HEADING_WINDOW = gauge::area(780, 34, 80, 34);
-constexpr gauge::Place VERTICAL_SPEED_WINDOW = gauge::area(936, 34, 96, 34);
+// Wide enough for a signed speed of four digits ("-9900", five segment digits of 22 pixels).
+constexpr gauge::Place VERTICAL_SPEED_WINDOW = gauge::area(922, 34, 112, 34);
 constexpr gauge::Place ALTITUDE_WINDOW = gauge::area(1130, 34, 120, 34);
 constexpr gauge::Place ALTITUDE_PATCH = {7, 1134, 36, 24, 30};  // empty, patch over the first digit
 

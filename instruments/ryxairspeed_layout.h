@@ -13,7 +13,8 @@ using gauge::Place;
 using gauge::Scale;
 
 constexpr int32_t SIZE = 181;
-constexpr gauge::PixPoint CENTRE = {90, 90};
+// The dial (radius 82 with its rim) lies left of the button column.
+constexpr gauge::PixPoint CENTRE = {84, 90};
 
 // ---- The scale: degrees clockwise from twelve o'clock ---------------------------------------------
 // 60 kt at twelve, 120 at three, 200 at six, 300 at nine; 0 just left of 60 and 450 before it. Each
@@ -66,7 +67,7 @@ constexpr Place FACE = {1, 0, 0, SIZE, SIZE};
 constexpr Place LIT_FACE = {2, 0, 0, SIZE, SIZE};
 
 // The Mach window: ".", then three drums 9 by 14, first digit on the left.
-constexpr int32_t MACH_WINDOW_X = 76, MACH_WINDOW_Y = 48;
+constexpr int32_t MACH_WINDOW_X = CENTRE.x - 14, MACH_WINDOW_Y = 48;
 constexpr Place drum_at(int32_t bitmap, int32_t slot) { return {bitmap, MACH_WINDOW_X + 10 * slot, MACH_WINDOW_Y, 9, 14}; }
 constexpr Place MACH_FIRST_DRUM = drum_at(3, 0);
 constexpr Place MACH_SECOND_DRUM = drum_at(4, 1);
@@ -75,7 +76,8 @@ constexpr Place MACH_THIRD_DRUM = drum_at(5, 2);
 // OFF over the Mach window, AS on the dial below it.
 constexpr Place OFF_FLAG = {6, MACH_WINDOW_X - 12, MACH_WINDOW_Y - 4, 54, 58};
 
-// Needle pictures point from their pivot, on the dial centre, to their right edge.
+// Needle pictures point from their pivot, on the dial centre, to their right edge; the bugs' marks
+// end at the rim (84 pixels out), short of the button column.
 constexpr Place SELECTED_SPEED_BUG = {7, CENTRE.x, CENTRE.y, 88, 12, 0, 6};
 constexpr Place AIRSPEED_NEEDLE = {8, CENTRE.x, CENTRE.y, 86, 8, 12, 4};
 constexpr Place BARBER_POLE = {9, CENTRE.x, CENTRE.y, 84, 6, 0, 3};
@@ -90,7 +92,7 @@ constexpr Place SPEED_BUG_5 = speed_bug(10);
 // ---- Click boxes, in the order of the click map ----------------------------------------------------
 // Ten arrow buttons stacked down the right edge, bug 1 down at the top; the reset in the middle.
 
-constexpr int32_t BUTTON_X = 167, BUTTON_TOP = 26, BUTTON_WIDTH = 13, BUTTON_HEIGHT = 12, BUTTON_PITCH = 13;
+constexpr int32_t BUTTON_X = 168, BUTTON_TOP = 26, BUTTON_WIDTH = 12, BUTTON_HEIGHT = 12, BUTTON_PITCH = 13;
 constexpr Place button(int32_t row) {
     return gauge::area(BUTTON_X, BUTTON_TOP + BUTTON_PITCH * row, BUTTON_WIDTH, BUTTON_HEIGHT);
 }
@@ -104,6 +106,6 @@ constexpr Place BUG_4_DOWN = button(6);
 constexpr Place BUG_4_UP = button(7);
 constexpr Place BUG_5_DOWN = button(8);
 constexpr Place BUG_5_UP = button(9);
-constexpr Place RESET = gauge::area(66, 72, 48, 36);
+constexpr Place RESET = gauge::area(CENTRE.x - 24, CENTRE.y - 18, 48, 36);
 
 }  // namespace ryxairspeed_layout

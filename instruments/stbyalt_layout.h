@@ -29,9 +29,12 @@ constexpr Place AIRSPEED_STRIP = {3, STRIP_WINDOW_X, STRIP_WINDOW_Y, STRIP_WIDTH
 constexpr Place MILLIBAR_WINDOW = gauge::area(60, 94, 32, 14);
 constexpr Place INHG_WINDOW = gauge::area(108, 94, 32, 14);
 
+// The counter window (74 to 126) lies between the dial's "9" and "1": the two drums, then the fixed
+// "000" on the face from COUNTER_ZEROS_X.
 constexpr int32_t DRUM_WIDTH = 12, DRUM_HEIGHT = 18, COUNTER_Y = 40;
-constexpr Place THOUSANDS_DRUM = {4, DIAL_X - 21, COUNTER_Y, DRUM_WIDTH, DRUM_HEIGHT};
-constexpr Place TEN_THOUSANDS_DRUM = {5, DIAL_X - 34, COUNTER_Y, DRUM_WIDTH, DRUM_HEIGHT};
+constexpr Place TEN_THOUSANDS_DRUM = {5, DIAL_X - 24, COUNTER_Y, DRUM_WIDTH, DRUM_HEIGHT};
+constexpr Place THOUSANDS_DRUM = {4, TEN_THOUSANDS_DRUM.x + DRUM_WIDTH + 1, COUNTER_Y, DRUM_WIDTH, DRUM_HEIGHT};
+constexpr int32_t COUNTER_ZEROS_X = THOUSANDS_DRUM.x + DRUM_WIDTH + 2;
 
 // The pointer: 0 and 999 ft both at twelve o'clock, one turn between them.
 constexpr int32_t POINTER_TIP_RADIUS = 64;

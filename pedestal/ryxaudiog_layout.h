@@ -1,7 +1,8 @@
 // Where everything of the glass cockpit's audio control panel lies: lit buttons in four rows of a
 // six-column grid (MIC SEL; the VHF, HF and flight interphone receivers; the navigation receivers
 // and the cabin interphone; the ALT/NORM switch with the speaker, DME, range and voice buttons).
-// Each button is its own click box.
+// Each button is its own click box. The receivers' group frame on the face (10 to 374) holds the
+// first five columns, FLT INT the last of them.
 #pragma once
 
 #include "audio_layout.h"

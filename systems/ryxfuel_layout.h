@@ -21,7 +21,8 @@ constexpr Place B_CAPTION = area(102, 32, 28, 18);
 constexpr Place CENTER_WINDOW = area(66, 72, 100, 26);
 constexpr Place TOTAL_FUEL_WINDOW = area(66, 116, 100, 26);
 constexpr Place ZFW_CAPTION = TOTAL_FUEL_WINDOW;
-constexpr Place GROSS_WEIGHT_WINDOW = area(66, 160, 100, 26);
+// Six digits: a gross weight above 99999 lb.
+constexpr Place GROSS_WEIGHT_WINDOW = area(63, 160, 106, 26);
 constexpr Place ZFW_WINDOW = GROSS_WEIGHT_WINDOW;
 constexpr uint32_t WINDOW_COLOUR = gauge::rgb(255, 196, 84);
 

@@ -12,11 +12,12 @@ using gauge::Place;
 
 constexpr Place FACE = {1, 0, 0, 400, 300};
 
-constexpr int32_t TAKEOFF_BUTTON_SIZE = 54, BUTTON_SIZE = 40;
+// The buttons are large enough for three rows of 7-pixel legend under the lamp.
+constexpr int32_t TAKEOFF_BUTTON_SIZE = 54, BUTTON_WIDTH = 44, BUTTON_HEIGHT = 50;
 constexpr int32_t LAMP_WIDTH = 26, LAMP_HEIGHT = 7;
 
 constexpr Place takeoff_button(int32_t x, int32_t y) { return gauge::area(x, y, TAKEOFF_BUTTON_SIZE, TAKEOFF_BUTTON_SIZE); }
-constexpr Place button(int32_t x, int32_t y) { return gauge::area(x, y, BUTTON_SIZE, BUTTON_SIZE); }
+constexpr Place button(int32_t x, int32_t y) { return gauge::area(x, y, BUTTON_WIDTH, BUTTON_HEIGHT); }
 constexpr Place lamp_of(const Place& button, int32_t bitmap) {
     return {bitmap, button.x + (button.width - LAMP_WIDTH) / 2, button.y + 4, LAMP_WIDTH, LAMP_HEIGHT};
 }
@@ -32,8 +33,8 @@ constexpr Place RIGHT_80_FAIL_BOX = takeoff_button(TAKEOFF_COLUMN_2, TAKEOFF_RIG
 constexpr Place RIGHT_V1_FIRE_BOX = takeoff_button(TAKEOFF_COLUMN_3, TAKEOFF_RIGHT_ROW);
 
 // The right column's four buttons a row.
-constexpr int32_t COLUMN_1 = 211, COLUMN_2 = 257, COLUMN_3 = 303, COLUMN_4 = 349;
-constexpr int32_t FLIGHT_ROW = 48, MISC_ROW_1 = 130, MISC_ROW_2 = 176;
+constexpr int32_t COLUMN_1 = 208, COLUMN_2 = 256, COLUMN_3 = 304, COLUMN_4 = 352;
+constexpr int32_t FLIGHT_ROW = 46, MISC_ROW_1 = 132, MISC_ROW_2 = 188;
 constexpr Place LEFT_FLIGHT_FAIL_BOX = button(COLUMN_1, FLIGHT_ROW);
 constexpr Place RIGHT_FLIGHT_FAIL_BOX = button(COLUMN_2, FLIGHT_ROW);
 constexpr Place LEFT_FLIGHT_FIRE_BOX = button(COLUMN_3, FLIGHT_ROW);
@@ -49,7 +50,7 @@ constexpr Place RANDOM_BOX = button(COLUMN_4, MISC_ROW_2);
 
 // The unlabelled areas.
 constexpr Place ENGINE_1_TOGGLE_BOX = gauge::area(0, 250, 60, 50);
-constexpr Place LEFT_FIRE_STRIP_BOX = gauge::area(COLUMN_1, 96, COLUMN_4 + BUTTON_SIZE - COLUMN_1, 14);
+constexpr Place LEFT_FIRE_STRIP_BOX = gauge::area(COLUMN_1, 98, COLUMN_4 + BUTTON_WIDTH - COLUMN_1, 14);
 
 // Lamps, each one bitmap of a lit and an unlit picture.
 constexpr Place LEFT_V1_FAIL_LAMP = lamp_of(LEFT_V1_FAIL_BOX, 2);

@@ -1,8 +1,8 @@
 // Where everything of the second miscellaneous lamp panel lies (face 167 by 194, no title strip),
 // row by row in the order of the chain: RUDDER TRAVEL UNRESTRICTED with AUTO SPOILER DO NOT USE,
 // MACH TRIM INOP with APU OIL TEMP HIGH, APU OIL PRESS LOW with FIRE DETECTOR LOOP, the row of
-// three narrow lamps TRANSPONDER INOP and two blank ones, SPEED BRAKE EXTENDED with STALL IND
-// FAILURE, GPWS FAIL alone, and the two air-conditioning supply lamps.
+// three lamps (TRANSPONDER INOP a full lamp wide, two narrow blank ones beside it), SPEED BRAKE
+// EXTENDED with STALL IND FAILURE, GPWS FAIL alone, and the two air-conditioning supply lamps.
 #pragma once
 
 #include "lamp_panel_layout.h"

@@ -112,6 +112,43 @@ void text(Canvas& c, double x, double y, double size, const Colour& col, const s
 
 double radians_from_noon(double degrees) { return (degrees - 90.0) * M_PI / 180.0; }
 
+// Every lamp legend is drawn at one size, so that the lamps of a panel share one style; only a
+// row too wide for its lamp is made smaller, to fit.
+constexpr double LAMP_LEGEND_SIZE = 8;
+
+double text_width(Canvas& c, const std::string& s, double size) {
+    cairo_select_font_face(c.cr, "Liberation Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(c.cr, size);
+    cairo_text_extents_t ext;
+    cairo_text_extents(c.cr, s.c_str(), &ext);
+    return ext.x_advance;
+}
+
+// One lamp: a dark frame, the glass in the lamp's colour darkened and the legend in its colour
+// (both dimmer in the dim picture); `|` breaks the legend into rows.
+void lamp(Canvas& c, double x, double y, double w, double h, const Colour& col, const std::string& legend, bool dim,
+          double size) {
+    double f = dim ? 0.45 : 1.0;
+    c.set({0.08, 0.08, 0.08});
+    cairo_rectangle(c.cr, x, y, w, h);
+    cairo_fill(c.cr);
+    c.set({col.r * f * 0.35, col.g * f * 0.35, col.b * f * 0.35});
+    cairo_rectangle(c.cr, x + 1, y + 1, w - 2, h - 2);
+    cairo_fill(c.cr);
+    std::istringstream lines(legend);
+    std::vector<std::string> rows;
+    for (std::string row; std::getline(lines, row, '|');) rows.push_back(row);
+    if (rows.empty()) return;  // a blank lamp
+    for (const std::string& row : rows) {
+        double width = text_width(c, row, size);
+        if (width > w - 4) size *= (w - 4) / width;
+    }
+    size = std::fmin(size, h * 0.8 / rows.size());
+    for (size_t i = 0; i < rows.size(); ++i)
+        text(c, x + w / 2.0, y + h * (i + 0.5) / rows.size(), size, {col.r * f, col.g * f, col.b * f}, rows[i], true,
+             "center");
+}
+
 // Draws one command of the description on a picture.
 void draw(Canvas& c, const std::vector<std::string>& w) {
     auto need = [&](size_t n, const char* usage) {
@@ -152,6 +189,17 @@ void draw(Canvas& c, const std::vector<std::string>& w) {
             else fail("unknown text option: " + w[i]);
         }
         text(c, number(w[1]), number(w[2]), number(w[3]), colour(w[4]), w[5], bold, align);
+    } else if (cmd == "lamp") {
+        // lamp x y w h <colour> "<legend>" [dim] [size <n>]: one lamp of a group picture.
+        need(7, "lamp x y w h <colour> \"legend\" [dim] [size <n>]");
+        bool dim = false;
+        double size = LAMP_LEGEND_SIZE;
+        for (size_t i = 7; i < w.size(); ++i) {
+            if (w[i] == "dim") dim = true;
+            else if (w[i] == "size" && i + 1 < w.size()) size = number(w[++i]);
+            else fail("unknown lamp option: " + w[i]);
+        }
+        lamp(c, number(w[1]), number(w[2]), number(w[3]), number(w[4]), colour(w[5]), w[6], dim, size);
     } else if (cmd == "line") {
         need(6, "line x1 y1 x2 y2 <colour> [width]");
         c.set(colour(w[5]));
@@ -281,27 +329,16 @@ host::Bitmap render(const Item& item, int index) {
             cairo_paint(c.cr);
         }
     } else if (k[0] == "lamp") {
-        // lamp <colour> "<legend>" [dim-first]: the bright picture and the dim one.
-        if (k.size() < 3) fail("usage: lamp <colour> \"legend\" [dim-first]");
-        bool dim_first = k.size() > 3 && k[3] == "dim-first";
-        bool dim = (index == 0) == dim_first;
-        Colour col = colour(k[1]);
-        double f = dim ? 0.45 : 1.0;
-        c.set({0.08, 0.08, 0.08});
-        cairo_paint(c.cr);
-        c.set({col.r * f * 0.35, col.g * f * 0.35, col.b * f * 0.35});
-        cairo_rectangle(c.cr, 1, 1, w - 2, h - 2);
-        cairo_fill(c.cr);
-        std::istringstream lines(k[2]);
-        std::vector<std::string> rows;
-        for (std::string row; std::getline(lines, row, '|');) rows.push_back(row);
-        if (rows.empty()) rows.push_back("");  // a blank lamp
-        size_t longest = 0;
-        for (const std::string& row : rows) longest = std::max(longest, row.size());
-        double size = std::fmin(h * 0.8 / rows.size(), 0.95 * w / std::fmax(3.0, longest * 0.62));
-        for (size_t i = 0; i < rows.size(); ++i)
-            text(c, w / 2.0, h * (i + 0.5) / rows.size(), size, {col.r * f, col.g * f, col.b * f}, rows[i], true,
-                 "center");
+        // lamp <colour> "<legend>" [dim-first] [size <n>]: the bright picture and the dim one.
+        if (k.size() < 3) fail("usage: lamp <colour> \"legend\" [dim-first] [size <n>]");
+        bool dim_first = false;
+        double size = LAMP_LEGEND_SIZE;
+        for (size_t i = 3; i < k.size(); ++i) {
+            if (k[i] == "dim-first") dim_first = true;
+            else if (k[i] == "size" && i + 1 < k.size()) size = number(k[++i]);
+            else fail("unknown lamp option: " + k[i]);
+        }
+        lamp(c, 0, 0, w, h, colour(k[1]), k[2], (index == 0) == dim_first, size);
     } else if (k[0] == "drum") {
         // drum [colour] [background]: digits 0 to 9 and 0 again, one per window height.
         Colour fg = colour(k.size() > 1 ? k[1] : "white");
