@@ -130,7 +130,8 @@ constexpr gauge::Place XWIND_LEFT = right_field(1, 54);
 // ECON CLB, CRZ and DES.
 constexpr gauge::Place ECON_CRZ_ALT = field(LEFT, 1, 42);
 constexpr gauge::Place RESTR_SPEED = field(LEFT, 4, 34);
-constexpr gauge::Place RESTR_ALT = field(LEFT + 34, 4, 44);
+// Wide enough for ten digits: an entry is stored whole, up to the largest 32-bit field, 2147483647.
+constexpr gauge::Place RESTR_ALT = field(LEFT + 34, 4, 66);
 constexpr gauge::Place CHECK_SPEED = scratchpad_field(130);
 constexpr gauge::Place ECON_SPD = field(LEFT, 2, 30);
 constexpr gauge::Place ECON_CLB_MACH = field(LEFT + 30, 2, 40);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "draw.h"
 #include "support.h"
 
 namespace {
@@ -498,6 +499,24 @@ TEST_F(Fmc, LineSelectStoresAndTheirLimits) {
         enter(c.keys, c.key);
         EXPECT_EQ(text(c.field), c.shows) << c.keys << " into " << c.field;
         EXPECT_EQ(scratchpad(), c.left) << c.keys << " into " << c.field;
+    }
+}
+
+// A restriction altitude of any length is stored whole, saturated at the largest 32-bit field, and
+// its widest text is drawn within its field.
+TEST_F(Fmc, TheLongestRestrictionAltitudeIsDrawnWithinItsField) {
+    struct Case {
+        const char* keys;
+        const char* shows;  // nine digits lose their last in the 32-bit float scratchpad
+    } cases[] = {{"123456789", "123456792"}, {"99999999999", "2147483647"}};
+    for (const Case& c : cases) {
+        reload();
+        click(CLB);
+        enter(c.keys, L4);
+        EXPECT_EQ(text("restr_alt"), c.shows) << c.keys;
+        host::render_gauge(host().module("ryxfmc"), false);
+        for (const host::DrawingFault& f : host().module("ryxfmc").drawing_faults)
+            ADD_FAILURE() << c.keys << ": " << f.message("ryxfmc");
     }
 }
 
