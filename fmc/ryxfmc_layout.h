@@ -87,14 +87,14 @@ constexpr gauge::Place GROSS_WT = field(LEFT, 1, 50);  // also APPROACH REF
 constexpr gauge::Place RESERVES = field(LEFT, 4, 44);
 constexpr gauge::Place RESERVES_BOXES = picture(30, LEFT, line_y(4), 44, LINE_H);
 constexpr gauge::Place COST_INDEX_BOXES = picture(31, LEFT, line_y(5), 36, LINE_H);
-constexpr gauge::Place COST_INDEX = field(LEFT, 5, 36);
+constexpr gauge::Place COST_INDEX = field(LEFT, 5, 66);  // ten digits, as the restriction altitude
 constexpr gauge::Place CRZ_ALT_BOXES = picture(32, RIGHT - 60, line_y(1), 60, LINE_H);
 constexpr gauge::Place CRZ_ALT = right_field(1, 60);
 
 // TAKEOFF REF.
 constexpr gauge::Place PREFLIGHT_STATUS = picture(33, LEFT, label_y(4), 150, 75);
 constexpr gauge::Place ROUTE_PROMPT = picture(38, RIGHT - 60, line_y(4), 60, LINE_H);
-constexpr gauge::Place TRANS_ALT = right_field(5, 50);  // PERF INIT
+constexpr gauge::Place TRANS_ALT = right_field(5, 66);  // PERF INIT; ten digits
 constexpr gauge::Place TAKEOFF_GROSS_WT = field(LEFT, 3, 54);
 constexpr gauge::Place TAT = field(LEFT, 1, 44);
 constexpr gauge::Place V1 = right_field(1, 50);  // also APPROACH REF flaps 28
@@ -108,7 +108,7 @@ constexpr gauge::Place WAYPOINT_DTG = field(96, 1, 36);
 constexpr gauge::Place WAYPOINT_ETA = field(150, 1, 50);
 constexpr gauge::Place WAYPOINT_FUEL = right_field(1, 40);
 constexpr gauge::Place SEL_MACH = field(LEFT, 5, 44);
-constexpr gauge::Place DIST = field(LEFT, 4, 36);
+constexpr gauge::Place DIST = field(LEFT, 4, 66);  // ten digits
 constexpr gauge::Place DIST_ETA = field(150, 4, 50);
 constexpr gauge::Place DIST_FUEL = right_field(4, 40);
 
@@ -128,9 +128,10 @@ constexpr gauge::Place XWIND_RIGHT = right_field(1, 56);
 constexpr gauge::Place XWIND_LEFT = right_field(1, 54);
 
 // ECON CLB, CRZ and DES.
-constexpr gauge::Place ECON_CRZ_ALT = field(LEFT, 1, 42);
+constexpr gauge::Place ECON_CRZ_ALT = field(LEFT, 1, 66);  // ten digits
 constexpr gauge::Place RESTR_SPEED = field(LEFT, 4, 34);
-constexpr gauge::Place RESTR_ALT = field(LEFT + 34, 4, 44);
+// Wide enough for ten digits: an entry is stored whole, up to the largest 32-bit field, 2147483647.
+constexpr gauge::Place RESTR_ALT = field(LEFT + 34, 4, 66);
 constexpr gauge::Place CHECK_SPEED = scratchpad_field(130);
 constexpr gauge::Place ECON_SPD = field(LEFT, 2, 30);
 constexpr gauge::Place ECON_CLB_MACH = field(LEFT + 30, 2, 40);

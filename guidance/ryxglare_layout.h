@@ -20,7 +20,9 @@ constexpr gauge::Place IAS_WINDOW = gauge::area(580, 34, 82, 34);  // centred in
 constexpr gauge::Place HEADING_WINDOW = gauge::area(780, 34, 80, 34);
 // Wide enough for a signed speed of four digits ("-9900", five segment digits of 22 pixels).
 constexpr gauge::Place VERTICAL_SPEED_WINDOW = gauge::area(922, 34, 112, 34);
-constexpr gauge::Place ALTITUDE_WINDOW = gauge::area(1130, 34, 120, 34);
+// Six segment digits wide ("-68900": the simulator's selected altitude may be negative), centred
+// where five digits sit so the patch still covers the first of them.
+constexpr gauge::Place ALTITUDE_WINDOW = gauge::area(1124, 34, 132, 34);
 constexpr gauge::Place ALTITUDE_PATCH = {7, 1134, 36, 24, 30};  // empty, patch over the first digit
 
 // Switches and knobs.

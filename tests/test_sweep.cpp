@@ -228,11 +228,7 @@ struct KnownDrawingFault {
 const KnownDrawingFault KNOWN_DRAWING_FAULTS[] = {
     {"ryxcaws1", "line", "the line's box is 15 px high on a face 11 px high (and 183 wide on 181): every message "
                          "is cut at the top and bottom, the lamp test's 25 X at the sides too"},
-    {"ryxengine2", "oil_temp_eng1_window", "the 56 px window holds three characters: \"-273\" at 0 Rankine runs past it"},
-    {"ryxengine2", "oil_temp_eng2_window", "the 56 px window holds three characters: \"-276\" at 0 Rankine runs past it"},
     {"ryxglare", "vertical_speed_window", "a descent of five characters (\"-2600\") runs past the 96 px window"},
-    {"ryxglare", "altitude_window", "the preselect stepped below 0 prints six characters (\"-68900\") in five places"},
-    {"ryxfmc", "restr_alt", "an entry of nine or ten digits (\"2147483647\") runs past the 44 px field"},
 };
 
 bool known(const std::string& message) {

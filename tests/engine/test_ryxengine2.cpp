@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "draw.h"
 #include "support.h"
 
 namespace {
@@ -322,6 +323,30 @@ TEST_F(Engine2, OilTemperatureWindowsAndLights) {
         EXPECT_EQ(text(window), c.window) << "engine " << c.engine << ", " << c.rankine;
         EXPECT_EQ(shown(c.engine == 1 ? OIL_TEMP_135_1 : OIL_TEMP_135_2), c.light_135) << c.engine << ", " << c.rankine;
         EXPECT_EQ(shown(c.engine == 1 ? OIL_TEMP_165_1 : OIL_TEMP_165_2), c.light_165) << c.engine << ", " << c.rankine;
+    }
+}
+
+// The side windows hold four characters: the oil temperatures at 0 degrees Rankine and at 1000
+// degrees, fuel temperatures of -100, drawn within their windows.
+TEST_F(Engine2, FourCharacterFiguresDrawnWithinTheSideWindows) {
+    struct Case {
+        double rankine_1, rankine_2;
+        int32_t fuel_temp;
+        const char *oil_temp_1, *oil_temp_2, *fuel_temp_text;
+    } cases[] = {{0, 0, -100, "-273", "-276", "-100"}, {2291, 2271, 1000, "1000", "1000", "1000"}};
+    for (const Case& c : cases) {
+        host().module("ryxengine2").drawing_faults.clear();
+        token(OIL_TEMPERATURE_1, c.rankine_1);
+        token(OIL_TEMPERATURE_2, c.rankine_2);
+        cell("lfueltemp") = cell("rfueltemp") = c.fuel_temp;
+        run(1);
+        EXPECT_EQ(text(OIL_TEMP_1), c.oil_temp_1);
+        EXPECT_EQ(text(OIL_TEMP_2), c.oil_temp_2);
+        EXPECT_EQ(text(FUEL_TEMP_L), c.fuel_temp_text);
+        EXPECT_EQ(text(FUEL_TEMP_R), c.fuel_temp_text);
+        host::render_gauge(host().module("ryxengine2"), false);
+        for (const host::DrawingFault& f : host().module("ryxengine2").drawing_faults)
+            ADD_FAILURE() << f.message("ryxengine2");
     }
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "draw.h"
 #include "support.h"
 
 namespace {
@@ -509,6 +510,33 @@ TEST_F(Fmc, LineSelectStoresAndTheirLimits) {
         enter(c.keys, c.key);
         EXPECT_EQ(text(c.field), c.shows) << c.keys << " into " << c.field;
         EXPECT_EQ(scratchpad(), c.left) << c.keys << " into " << c.field;
+    }
+}
+
+// Entries without an upper bound are stored whole, saturated at the largest 32-bit field, and the
+// widest text is drawn within its field.
+TEST_F(Fmc, TheLongestEntriesAreDrawnWithinTheirFields) {
+    struct Case {
+        int to_page;
+        const char* keys;
+        int key;
+        const char* field;
+        const char* shows;  // nine digits lose their last in the 32-bit float scratchpad
+    } cases[] = {
+        {CLB, "123456789", L4, "restr_alt", "123456792"},   {CLB, "99999999999", L4, "restr_alt", "2147483647"},
+        {INIT_REF, "99999999999", L5, "cost_index", "2147483647"},
+        {INIT_REF, "99999999999", R5, "trans_alt", "2147483647"},
+        {CRZ, "99999999999", L1, "econ_crz_alt", "2147483647"},
+        {PROG, "99999999999", L4, "dist", "2147483647"},
+    };
+    for (const Case& c : cases) {
+        reload();
+        click(c.to_page);
+        enter(c.keys, c.key);
+        EXPECT_EQ(text(c.field), c.shows) << c.keys << " into " << c.field;
+        host::render_gauge(host().module("ryxfmc"), false);
+        for (const host::DrawingFault& f : host().module("ryxfmc").drawing_faults)
+            EXPECT_NE(f.element, c.field) << f.message("ryxfmc");
     }
 }
 

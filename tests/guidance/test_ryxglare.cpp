@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "draw.h"
 #include "support.h"
 
 namespace {
@@ -127,6 +128,20 @@ TEST_F(Glare, WindowsAtTheirEdges) {
         host().set_token(c.token, c.value);
         run(1);
         EXPECT_EQ(text(c.window), c.text) << c.window << " at " << c.value;
+    }
+}
+
+// The window shows whatever the simulator holds: a preselect taken below zero, or past 99999, prints
+// six characters, and they are drawn within the window.
+TEST_F(Glare, SixCharacterAltitudesDrawnWithinTheWindow) {
+    for (double altitude : {-68900.0, -99900.0, 100000.0}) {
+        host().module("ryxglare").drawing_faults.clear();
+        host().set_token(AUTOPILOT_SELECTED_ALTITUDE, altitude);
+        run(1);
+        EXPECT_EQ(text("altitude_window").size(), 6u) << text("altitude_window");
+        host::render_gauge(host().module("ryxglare"), false);
+        for (const host::DrawingFault& f : host().module("ryxglare").drawing_faults)
+            EXPECT_NE(f.element, "altitude_window") << f.message("ryxglare");
     }
 }
 
