@@ -3,6 +3,8 @@
 //                                  exits 0, 1 for a failed expect or a drawing fault, 2 for a line
 //                                  not carried out, 3 for a sanitizer's report; with warn a drawing
 //                                  fault is printed only
+//   --accept-drawing-faults FILE     the faults FILE lists, each a line "<gauge> <element> "<text>""
+//                                  and its reason after "//", are printed as accepted and fail nothing
 //   panelhost --bitmaps MODULE     the bitmap ids the module's elements name, one a line; the
 //                                  Windows form also reads each from the module's resources and
 //                                  fails for one it cannot read
@@ -32,7 +34,39 @@ extern "C" const char* __ubsan_default_options() { return "exitcode=3"; }
 
 namespace {
 
-const char* const USAGE = "usage: panelhost [--modules DIR] [--pictures DIR] [--drawing-faults fail|warn] SCENARIO...\n";
+const char* const USAGE =
+    "usage: panelhost [--modules DIR] [--pictures DIR] [--drawing-faults fail|warn] [--accept-drawing-faults FILE] "
+    "SCENARIO...\n";
+
+// The drawing faults a file accepts: each line names one by its start, gauge, element and quoted
+// text, and says why after "//"; blank lines and lines starting with "//" say nothing.
+bool read_accepted_faults(const std::string& path, std::vector<std::string>& accepted) {
+    std::ifstream in(host::with_slashes(path), std::ios::binary);
+    if (!in) {
+        std::cerr << "panelhost: cannot read " << host::shown(path) << "\n";
+        return false;
+    }
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        std::string::size_type reason = line.find("//");
+        if (reason == std::string::npos) {
+            if (line.find_first_not_of(" \t") == std::string::npos) continue;
+            std::cerr << "panelhost: " << host::shown(path) << ": an accepted fault without its reason: " << host::shown(line) << "\n";
+            return false;
+        }
+        std::string fault = line.substr(0, reason);
+        fault.erase(fault.find_last_not_of(" \t") + 1);
+        if (!fault.empty()) accepted.push_back(fault);
+    }
+    return true;
+}
+
+bool accepted_fault(const std::vector<std::string>& accepted, const std::string& fault) {
+    for (const std::string& a : accepted)
+        if (fault.compare(0, a.size(), a) == 0) return true;
+    return false;
+}
 
 // The scenario's lines as the file holds them: binary, so that no form turns CR LF or a ^Z into
 // something else; a folder is refused, where it would read as no lines at all.
@@ -83,6 +117,7 @@ int main(int argc, char** argv) {
     std::string module_dir = PANEL_MODULE_DIR;
     std::string picture_dir = "pictures";
     bool drawing_faults_fail = true;
+    std::vector<std::string> accepted_faults;
     std::vector<std::string> scenarios;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
@@ -100,10 +135,16 @@ int main(int argc, char** argv) {
             }
             drawing_faults_fail = mode == "fail";
             ++i;
+        } else if (arg == "--accept-drawing-faults") {
+            if (i + 1 == argc || !read_accepted_faults(argv[++i], accepted_faults)) {
+                std::cerr << USAGE;
+                return 2;
+            }
         } else if (arg == "-h" || arg == "--help") {
             std::cout << USAGE << "  --modules DIR   the gauge modules' folder (" << module_dir << " unless given)\n"
                       << "  --pictures DIR  where draw writes its pictures (" << picture_dir << " unless given)\n"
-                      << "  --drawing-faults fail|warn  a drawing fault fails the run (fail, unless given) or is printed only\n";
+                      << "  --drawing-faults fail|warn  a drawing fault fails the run (fail, unless given) or is printed only\n"
+                      << "  --accept-drawing-faults FILE  the faults FILE lists, with their reasons, fail nothing\n";
             return 0;
         } else {
             scenarios.push_back(arg);
@@ -123,9 +164,12 @@ int main(int argc, char** argv) {
             std::cout << "== " << path << ": " << result.expectations - result.failures << " of "
                       << result.expectations << " expectations met\n";
             failures += result.failures;
-            for (const std::string& fault : result.drawing_faults)
-                std::cerr << "panelhost: " << path << ": drawing fault: " << fault << "\n";
-            if (drawing_faults_fail) failures += static_cast<int>(result.drawing_faults.size());
+            for (const std::string& fault : result.drawing_faults) {
+                bool accepted = accepted_fault(accepted_faults, fault);
+                std::cerr << "panelhost: " << path << (accepted ? ": accepted drawing fault: " : ": drawing fault: ")
+                          << fault << "\n";
+                if (drawing_faults_fail && !accepted) ++failures;
+            }
         } catch (const host::ScenarioError& e) {
             std::cerr << "panelhost: " << e.what() << "\n";
             return 2;

@@ -217,23 +217,26 @@ void expect_nothing_noticed(const host::Host& h) {
 
 // ---- Drawing ----
 
-// KNOWN DRAWING FAULTS: faults of today's artwork that are being mended. Each is a gauge and the
-// place of one of its strings; a fault there is let through, whatever its text. Remove a row
-// when its fault is mended.
-struct KnownDrawingFault {
-    const char* gauge;
-    const char* element;
-    const char* reason;
-};
-const KnownDrawingFault KNOWN_DRAWING_FAULTS[] = {
-    {"ryxcaws1", "line", "the line's box is 15 px high on a face 11 px high (and 183 wide on 181): every message "
-                         "is cut at the top and bottom, the lamp test's 25 X at the sides too"},
-    {"ryxglare", "vertical_speed_window", "a descent of five characters (\"-2600\") runs past the 96 px window"},
-};
+// The drawing faults every run accepts, with their reasons, are listed in one file that the
+// scenario tests and ./panel run give the host too; each line names a fault by its start.
+const std::vector<std::string>& accepted_drawing_faults() {
+    static const std::vector<std::string> accepted = [] {
+        std::vector<std::string> faults;
+        std::ifstream in(std::string(PANEL_SOURCE_DIR) + "/tests/accepted-drawing-faults.txt");
+        std::string line;
+        while (std::getline(in, line)) {
+            std::string fault = line.substr(0, line.find("//"));
+            fault.erase(fault.find_last_not_of(" \t") + 1);
+            if (!fault.empty()) faults.push_back(fault);
+        }
+        return faults;
+    }();
+    return accepted;
+}
 
 bool known(const std::string& message) {
-    for (const KnownDrawingFault& k : KNOWN_DRAWING_FAULTS)
-        if (message.rfind(std::string(k.gauge) + " " + k.element + " \"", 0) == 0) return true;
+    for (const std::string& fault : accepted_drawing_faults())
+        if (message.compare(0, fault.size(), fault) == 0) return true;
     return false;
 }
 
