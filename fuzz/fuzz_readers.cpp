@@ -4,12 +4,12 @@
 // panel configuration (which the scenario may read as "panel.cfg"), and the bytes of a module file.
 // Each reader may refuse its file only by its own error; any other exception, a crash, a hang or a
 // sanitizer report is a finding.
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -36,10 +36,12 @@ void remove_folder() {
     }
 }
 
+// Written straight to the file: a stream's buffer would be one more allocation for every input.
 void write_file(const std::string& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!out) {
+    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    bool written = fd >= 0 && write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+    if (fd >= 0 && close(fd) != 0) written = false;
+    if (!written) {
         std::perror(path.c_str());
         std::abort();
     }
@@ -108,6 +110,11 @@ void check_module(const std::string& bytes) {
 }
 
 }  // namespace
+
+// An input frees some 50 KB; the sanitizer's default 256 MB quarantine of freed blocks would hand
+// every allocation memory not touched for thousands of inputs, and the faults of those pages cost
+// more than the readers' work. 32 MB still keeps a freed block out of use for hundreds of inputs.
+extern "C" const char* __asan_default_options() { return "quarantine_size_mb=32"; }
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     char name[] = "/tmp/panel_fuzz_readers.XXXXXX";

@@ -38,6 +38,7 @@ public:
     };
     using const_iterator = const Entry*;
     TokenValues();
+    void reset();  // every token back to 0, the room kept
     double& operator[](int32_t token) { return is_flat_token(token) ? flat_[token].second : slot_aside(token).second; }
     const_iterator find(int32_t token) const { return is_flat_token(token) ? &flat_[token] : find_aside(token); }
     const_iterator end() const { return nullptr; }

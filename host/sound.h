@@ -30,6 +30,12 @@ public:
         oldest_ = (oldest_ + 1) % capacity_;
         ++dropped_;
     }
+    // Back to the state of a new log, its room kept.
+    void reset() {
+        entries_.clear();
+        oldest_ = 0;
+        dropped_ = 0;
+    }
     void clear() {
         dropped_ += entries_.size();
         entries_.clear();
@@ -128,6 +134,7 @@ private:
 struct SoundLog {
     static constexpr size_t LOG_CAPACITY = 4096;
     SoundLog() = default;
+    explicit SoundLog(BoundedLog<SoundRequest>&& room) : requests(std::move(room)) {}  // a new log's room
     SoundLog(const SoundLog&) = delete;  // the log's texts are its own
     SoundLog& operator=(const SoundLog&) = delete;
     BoundedLog<SoundRequest> requests{LOG_CAPACITY};
