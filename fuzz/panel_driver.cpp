@@ -14,6 +14,7 @@
 #include "bitmap.h"
 #include "catalogue.h"
 #include "draw.h"
+#include "kept_readings.h"
 #include "simvars.h"
 
 namespace fuzz {
@@ -133,7 +134,7 @@ std::vector<std::string> built_module_paths() {
 }
 
 PanelDriver::PanelDriver(std::vector<std::string> module_paths, bool resident) : paths_(std::move(module_paths)) {
-    host::keep_decoded_bitmaps(true);  // every input draws from the same files
+    host::keep_file_readings(true);  // every input loads and draws from the same files
     for (const std::string& path : paths_) {
         names_.push_back(host::module_name(path));
         if (resident) images_.push_back(std::make_unique<ModuleImage>(path));

@@ -1,9 +1,8 @@
 #include "bitmap.h"
 
-#include <sys/stat.h>
-
 #include <cstdio>
-#include <map>
+
+#include "kept_readings.h"
 
 #if defined(_WIN32)
 #define WIN32_LEAN_AND_MEAN
@@ -47,18 +46,9 @@ bool read_dib(const unsigned char* dib, size_t size, size_t pixels_at, Bitmap& b
     return true;
 }
 
-struct Decoded {
-    off_t size;
-    time_t modified;
-    Bitmap bitmap;
-};
-bool keeping_decoded = false;
-std::map<std::string, Decoded>& decoded() {
-    static std::map<std::string, Decoded> bitmaps;
+KeptReadings<Bitmap>& decoded() {
+    static KeptReadings<Bitmap> bitmaps;
     return bitmaps;
-}
-bool same_file(const struct stat& st, const Decoded& d) {
-    return st.st_size == d.size && st.st_mtime == d.modified;
 }
 
 bool decode_bmp(const std::string& path, Bitmap& b) {
@@ -81,13 +71,8 @@ bool decode_bmp(const std::string& path, Bitmap& b) {
 
 }  // namespace
 
-void keep_decoded_bitmaps(bool on) {
-    keeping_decoded = on;
-    if (!on) decoded().clear();
-}
-
 bool write_bmp(const std::string& path, const Bitmap& b) {
-    decoded().erase(path);
+    decoded().forget(path);
     const uint32_t row = (static_cast<uint32_t>(b.width) * 3 + 3) & ~3u;
     const uint32_t image = row * static_cast<uint32_t>(b.height);
     std::vector<unsigned char> out;
@@ -124,15 +109,14 @@ bool write_bmp(const std::string& path, const Bitmap& b) {
 }
 
 bool read_bmp(const std::string& path, Bitmap& b) {
-    struct stat st;
-    if (!keeping_decoded || stat(path.c_str(), &st) != 0) return decode_bmp(path, b);
-    auto kept = decoded().find(path);
-    if (kept != decoded().end() && same_file(st, kept->second)) {
-        b = kept->second.bitmap;
+    FileStamp stamp;
+    if (!decoded().stamp(path, stamp)) return decode_bmp(path, b);
+    if (const Bitmap* kept = decoded().find(path, stamp)) {
+        b = *kept;
         return true;
     }
     if (!decode_bmp(path, b)) return false;
-    decoded()[path] = {st.st_size, st.st_mtime, b};
+    decoded().keep(path, stamp, b);
     return true;
 }
 

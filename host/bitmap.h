@@ -17,12 +17,8 @@ struct Bitmap {
 };
 
 bool write_bmp(const std::string& path, const Bitmap& bitmap);
+// While file readings are kept (kept_readings.h), a file read before and unchanged is not decoded again.
 bool read_bmp(const std::string& path, Bitmap& bitmap);
-
-// On, read_bmp keeps each bitmap it decodes and answers a later read of the same file, unchanged
-// in size and time, from what it kept: for a process that loads and draws the same modules again
-// and again. Off (the default), it keeps none.
-void keep_decoded_bitmaps(bool on);
 
 #if defined(_WIN32)
 // The BITMAP resource `id` of the loaded module `module` (its HMODULE).

@@ -14,6 +14,8 @@
 
 #include <sys/stat.h>
 
+#include "kept_readings.h"
+
 namespace host {
 namespace {
 
@@ -288,11 +290,13 @@ private:
     std::string missing_;
 };
 
+std::string bitmap_path(const std::string& directory, int id) { return directory + "/" + std::to_string(id) + ".bmp"; }
+
 const Bitmap& module_bitmap(const LoadedModule& m, const std::string& directory, int id) {
     auto it = m.bitmaps.find(id);
     if (it != m.bitmaps.end()) return it->second;
     Bitmap b;
-    std::string path = directory + "/" + std::to_string(id) + ".bmp";
+    std::string path = bitmap_path(directory, id);
     if (!read_bmp(path, b)) {
         struct stat st;
         bool there = stat(path.c_str(), &st) == 0;
@@ -325,9 +329,9 @@ public:
 
     Bitmap paint() {
         const gauge::Element& face = *module_.elements.at(0);
-        const Bitmap& face_bitmap = bitmap(face.resource_id);
-        width_ = face_bitmap.width;
-        height_ = face_bitmap.height;
+        cairo_surface_t* face_picture = surface(face.resource_id, true);
+        width_ = cairo_image_surface_get_width(face_picture);
+        height_ = cairo_image_surface_get_height(face_picture);
         Surface target(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_));
         Context context(cairo_create(target.get()));
         cr_ = context.get();
@@ -342,14 +346,24 @@ public:
     }
 
 private:
-    const Bitmap& bitmap(int id) { return module_bitmap(module_, directory_, id); }
-
     cairo_surface_t* surface(int id, bool bright) {
         double light = (night_ && !bright) ? NIGHT : 1.0;
         auto key = std::make_pair(id, light);
         auto it = surfaces_.find(key);
-        if (it == surfaces_.end()) it = surfaces_.emplace(key, to_surface(bitmap(id), light)).first;
+        if (it == surfaces_.end()) it = surfaces_.emplace(key, picture(id, light)).first;
         return it->second.get();
+    }
+
+    // While file readings are kept, a bitmap's surface at each light is made once for the process.
+    Surface picture(int id, double light) {
+        static KeptReadings<Surface> kept_pictures;
+        const std::string path = bitmap_path(directory_, id);
+        const std::string key = path + (light == 1.0 ? "" : " by night");
+        FileStamp stamp;
+        if (!kept_pictures.stamp(path, stamp)) return to_surface(module_bitmap(module_, directory_, id), light);
+        if (const Surface* kept = kept_pictures.find(key, stamp)) return Surface(cairo_surface_reference(kept->get()));
+        const Surface& made = kept_pictures.keep(key, stamp, to_surface(module_bitmap(module_, directory_, id), light));
+        return Surface(cairo_surface_reference(made.get()));
     }
 
     void blit(int id, bool bright, double x, double y) {

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "host.h"
+#include "kept_readings.h"
 
 namespace host {
 namespace {
@@ -29,6 +30,11 @@ std::string places_file(const std::string& module_path) {
 }
 
 std::vector<NamedPlace> read_places(const std::string& path) {
+    static KeptReadings<std::vector<NamedPlace>> kept_places;
+    FileStamp stamp;
+    bool stamped = kept_places.stamp(path, stamp);
+    if (stamped)
+        if (const auto* kept = kept_places.find(path, stamp)) return *kept;
     std::vector<NamedPlace> places;
     std::ifstream in(path);
     std::string line;
@@ -41,6 +47,7 @@ std::vector<NamedPlace> read_places(const std::string& path) {
             throw std::runtime_error(path + ":" + std::to_string(number) + ": not a place: " + line);
         places.push_back(p);
     }
+    if (stamped) kept_places.keep(path, stamp, places);
     return places;
 }
 

@@ -14,6 +14,7 @@
 #include <fstream>
 
 #include "host.h"
+#include "kept_readings.h"
 #include "words.h"
 
 namespace host {
@@ -209,12 +210,17 @@ void check_module_file(const std::string& path) {
     uint64_t size = 0;
     std::string fault = regular_file_fault(path, "a module file", size);
     if (!fault.empty()) fail(fault);
+    static KeptReadings<bool> found_sound;
+    FileStamp stamp;
+    bool stamped = found_sound.stamp(path, stamp);
+    if (stamped && found_sound.find(path, stamp)) return;
     std::ifstream in(path, std::ios::binary);
     std::vector<unsigned char> head(MODULE_HEAD_BYTES);
     in.read(reinterpret_cast<char*>(head.data()), static_cast<std::streamsize>(head.size()));
     if (in.bad() || !in.is_open()) fail("cannot read the file");
     fault = module_image_fault(head.data(), static_cast<size_t>(in.gcount()), size);
     if (!fault.empty()) fail(fault);
+    if (stamped) found_sound.keep(path, stamp, true);
 }
 
 int expected_callbacks(gauge::ElementKind kind) {

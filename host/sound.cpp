@@ -4,7 +4,9 @@
 #include <cstring>
 #include <set>
 #include <stdexcept>
+#include <type_traits>
 
+#include "../frame/sound.h"  // the entry types the frame casts the library's entries to
 #include "host.h"
 #include "win32.h"
 
@@ -21,6 +23,11 @@ int32_t sound_stop(const char* name) {
     if (Host* h = Host::current()) h->stop_sound(name);
     return 1;
 }
+
+// The frame calls these through its own entry types after a cast: a call with any other type would
+// be undefined.
+static_assert(std::is_same_v<decltype(&sound_play), gauge::PlaySoundEntry>, "GaugePlaySound's type is the frame's");
+static_assert(std::is_same_v<decltype(&sound_stop), gauge::StopSoundEntry>, "GaugeStopSound's type is the frame's");
 
 FARPROC resolve_entry(const char* entry) {
     if (removed_entries.count(entry)) return nullptr;

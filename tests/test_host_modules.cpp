@@ -14,6 +14,9 @@
 #include <vector>
 
 #include "draw.h"
+#include "element_names.h"
+#include "kept_readings.h"
+#include "loader.h"
 #include "support.h"
 
 namespace {
@@ -127,6 +130,44 @@ TEST(ModuleFile, ACorruptBitmapIsToldFromAMissingOne) {
     std::ofstream(bitmaps + "/" + face + ".bmp") << "BM and then nothing of a bitmap";
     EXPECT_EQ(error_of([&] { host::face_bitmap(m); }),
               "ryxbare: bitmap " + face + " is no 24-bit uncompressed BMP (" + bitmaps + "/" + face + ".bmp)");
+}
+
+// A process that keeps what it read of its files (the fuzz driver, which loads and draws the same
+// modules for every input) still reads a file again once it has changed.
+TEST(ModuleFile, KeptReadingsGiveWayToAFileThatChanged) {
+    std::string dir = ::testing::TempDir() + "keptXXXXXX";
+    ASSERT_NE(mkdtemp(dir.data()), nullptr);
+    std::vector<unsigned char> module = file_bytes(fixture_module("ryxbare"));
+    const std::string path = dir + "/ryxbare.gau", places = dir + "/ryxbare.places", bitmaps = dir + "/ryxbare.bitmaps";
+    auto write = [&](size_t length) {
+        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(module.data()), length);
+    };
+    write(module.size());
+    ASSERT_EQ(mkdir(bitmaps.c_str(), 0700), 0);
+    host::keep_file_readings(true);
+    struct Off {
+        ~Off() { host::keep_file_readings(false); }
+    } off;
+
+    host::check_module_file(path);
+    write(30000);
+    EXPECT_EQ(error_of([&] { host::check_module_file(path); }).rfind(path + ": cannot load: the file is cut short", 0), 0u);
+    write(module.size());
+
+    std::ofstream(places) << "face 1 0 0 0 0\n";
+    EXPECT_EQ(host::read_places(places).size(), 1u);
+    std::ofstream(places) << "face 1 0 0 0 0\nneedle 2 10 10 0 0\n";
+    EXPECT_EQ(host::read_places(places).size(), 2u);
+
+    host::Host h;
+    host::LoadedModule& m = h.load(path);
+    const std::string face = bitmaps + "/" + std::to_string(m.elements[0]->resource_id) + ".bmp";
+    for (int side : {2, 3}) {
+        host::Bitmap square{side, side, std::vector<uint32_t>(side * side, 0x00FF00)};
+        ASSERT_TRUE(host::write_bmp(face, square));
+        m.bitmaps.clear();  // the module's own copy, read when first drawn
+        EXPECT_EQ(host::render_gauge(m, false).width, side) << "the face drawn after it was written " << side << " wide";
+    }
 }
 
 // Both separators part folders in every form, and a drive letter starts a path.
