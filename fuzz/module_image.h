@@ -1,6 +1,7 @@
 // A module kept resident for the whole process, with a copy of its writable data as the loader left
-// it: restoring the copy brings the module back to its state just after loading, without the
+// it (or as it was when saved): restoring the copy brings the module back to that state, without the
 // dlclose and dlopen that would leave libFuzzer's coverage counters pointing into unmapped memory.
+// The counters themselves are libFuzzer's and are neither copied nor restored.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +19,8 @@ public:
     ModuleImage& operator=(const ModuleImage&) = delete;
 
     void restore() const;
+    // The module's data as it is now becomes what restore brings back.
+    void save();
 
 private:
     struct Range {

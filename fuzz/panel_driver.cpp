@@ -140,6 +140,11 @@ PanelDriver::PanelDriver(std::vector<std::string> module_paths, bool resident) :
         if (resident) images_.push_back(std::make_unique<ModuleImage>(path));
     }
     learn_panel();
+    if (!resident) return;
+    kept_ = std::make_unique<host::Host>();
+    load_all(*kept_);
+    for (const auto& image : images_) image->save();
+    loaded_ = kept_->checkpoint();
 }
 
 void PanelDriver::load_all(host::Host& h) {
@@ -206,8 +211,8 @@ void PanelDriver::record(host::Host& h, Trace& trace) const {
 
 // One input's run: its host, what is left of the input, and its budgets.
 struct PanelDriver::Run {
-    Run(const uint8_t* data, size_t size, Trace* trace) : in(data, size), trace(trace) {}
-    host::Host h;
+    Run(host::Host& h, const uint8_t* data, size_t size, Trace* trace) : h(h), in(data, size), trace(trace) {}
+    host::Host& h;
     Reader in;
     Trace* trace;
     int frames = 0;
@@ -218,8 +223,21 @@ struct PanelDriver::Run {
 };
 
 void PanelDriver::run(const uint8_t* data, size_t size, Trace* trace) {
-    Run r(data, size, trace);
-    load_all(r.h);
+    if (kept_) {
+        // Brought back right after the run, so that what the run allocated is freed within it and
+        // libFuzzer's count of allocations against frees still points at leaks.
+        run_on(*kept_, data, size, trace);
+        kept_->restore(*loaded_);
+        for (const auto& image : images_) image->restore();
+        return;
+    }
+    host::Host h;
+    load_all(h);
+    run_on(h, data, size, trace);
+}
+
+void PanelDriver::run_on(host::Host& h, const uint8_t* data, size_t size, Trace* trace) {
+    Run r(h, data, size, trace);
     while (!r.in.done() && r.frames < MAX_FRAMES) act(r);
     run_frames(r, 1);
 }

@@ -29,11 +29,12 @@ struct Trace {
 
 class PanelDriver {
 public:
-    // `resident`: keep every module open and restore its data before each run, in place of loading
-    // it afresh (which needs every module closed between runs).
+    // `resident`: one host with every module loaded for the whole process, host and modules
+    // brought back to their state just after loading before each run. Otherwise each run loads
+    // every module afresh on a new host (which needs every module closed between runs).
     PanelDriver(std::vector<std::string> module_paths, bool resident);
 
-    // One input on a new host with every module loaded; the trace when asked for.
+    // One input on a host with every module just loaded; the trace when asked for.
     void run(const uint8_t* data, size_t size, Trace* trace = nullptr);
 
     const std::vector<std::string>& module_names() const { return names_; }
@@ -46,6 +47,7 @@ private:
         int number;
     };
     struct Run;
+    void run_on(host::Host& h, const uint8_t* data, size_t size, Trace* trace);
     void act(Run& r) const;
     void use_mouse(Run& r, int action) const;
     void run_frames(Run& r, int count) const;
@@ -57,6 +59,8 @@ private:
     std::vector<std::string> paths_;
     std::vector<std::string> names_;
     std::vector<std::unique_ptr<ModuleImage>> images_;
+    std::unique_ptr<host::Host> kept_;  // resident: the loaded host, and its state just after loading
+    std::shared_ptr<const host::Host::Checkpoint> loaded_;
     // Learnt once from a first host: the same for every run.
     std::vector<int32_t> tokens_;
     std::vector<std::string> cells_;

@@ -175,6 +175,15 @@ public:
     // bound are compared around its calls.
     void track_writes(bool on);
 
+    // ---- Checkpoints (checkpoint.cpp) ----
+    // The host's state with its loaded modules (cells, simulator variables, clock, key events,
+    // mouse, faults, text buffers, write tracking), taken between calls into the modules and before
+    // any sound; restore brings it back in place on the same host. The modules' own data is not in
+    // it: the caller restores that before the modules are called again.
+    struct Checkpoint;
+    std::shared_ptr<const Checkpoint> checkpoint() const;
+    void restore(const Checkpoint& saved);
+
     // ---- What the service entry points (services.cpp) call; each is defined with its job ----
     void bind(gauge::MODULE_VAR* var, const char* name);
     void lookup(gauge::MODULE_VAR* var);

@@ -96,6 +96,14 @@ void SoundLog::stop(const char* sound_name, int64_t frame) {
     playing.erase(name.view());
 }
 
+void SoundLog::reset() {
+    requests.reset();
+    playing = PlayingLoops();
+    one_shots_by_wave_.clear();
+    one_shots_ = 0;
+    texts_.clear();
+}
+
 void Host::remove_sound_library() { withdraw_sound_library(); }
 
 void Host::remove_sound_entry(const std::string& entry) { host::remove_sound_entry(entry); }

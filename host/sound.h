@@ -143,6 +143,7 @@ struct SoundLog {
     bool is_playing(std::string_view name) const { return playing.count(name) != 0; }
     void play(const char* wave, const char* name, bool loop, int64_t frame);
     void stop(const char* name, int64_t frame);
+    void reset();  // back to a new log, its room kept
 
 private:
     LoggedText kept(const char* text);

@@ -311,4 +311,48 @@ TEST(HostWriteTracking, EachCellChangedByACallIntoAModuleIsThatModulesWrite) {
     EXPECT_TRUE(h.module("ryxbare").cells_written.empty());
 }
 
+// One host for many runs (the fuzz driver's): a checkpoint taken just after loading brings the
+// host's side back to that state after anything a run did. The modules' own data is the caller's
+// to restore, so only the host's side is compared here, against a host that has just loaded.
+TEST(HostCheckpoint, RestoringBringsBackTheHostAsItWasLoaded) {
+    const std::string glareshield = panel_module("ryxglare");
+    auto state_of = [](host::Host& h) {
+        std::string s;
+        for (const std::string& name : h.registered_names()) s += name + "=" + std::to_string(h.cell(name)) + " ";
+        s += "tick " + std::to_string(h.tick()) + ", frame " + std::to_string(h.frame()) + ", token 5 " +
+             std::to_string(h.token(host::CLOCK_SECOND_TOKEN)) + ", waypoint text " +
+             std::to_string(h.is_text_token(simvar::WAYPOINT_IDENT)) + ", keys " + std::to_string(h.key_events().size()) +
+             ", counted " + std::to_string(h.key_counts().total()) + ", sounds " + std::to_string(h.sound().requests.size()) +
+             ", one-shots " + std::to_string(h.sound().one_shots()) + ", written " +
+             std::to_string(h.module("ryxglare").cells_written.size()) + ", guard faults " +
+             std::to_string(h.guard_faults().size());
+        return s;
+    };
+    std::string loaded;
+    {
+        host::Host fresh;
+        fresh.track_writes(true);
+        fresh.load(glareshield);
+        loaded = state_of(fresh);
+    }
+    host::Host h;
+    h.track_writes(true);
+    h.load(glareshield);
+    auto just_loaded = h.checkpoint();
+    power_panel(h, {"ldcbus", "rdcbus", "lbus", "rbus"});
+    h.set_token(host::CLOCK_SECOND_TOKEN, 30);
+    h.set_token_text(simvar::WAYPOINT_IDENT, "KSEA");
+    h.set_frames_per_tick(3);
+    for (int r = 1; r <= static_cast<int>(h.module("ryxglare").rects.size()); ++r) h.click("ryxglare", r);
+    h.hold("ryxglare", 1);
+    h.run_frames(40);
+    ASSERT_NE(state_of(h), loaded) << "the run changed the host";
+    ASSERT_GT(h.key_events().size(), 0u);
+    ASSERT_GT(h.sound().one_shots(), 0);
+    EXPECT_THROW(h.checkpoint(), std::logic_error) << "the sound log's texts are its own";
+
+    h.restore(*just_loaded);
+    EXPECT_EQ(state_of(h), loaded);
+}
+
 }  // namespace
