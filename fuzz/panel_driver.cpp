@@ -175,20 +175,6 @@ std::string PanelDriver::summary() const {
            std::to_string(cells_.size()) + " shared cells, " + std::to_string(rects_.size()) + " rectangles";
 }
 
-void PanelDriver::check_frame(const host::Host& h, bool pictures_checked) const {
-    if (!h.guard_faults().empty()) fail(h.guard_faults().front());
-    if (!h.unknown_binds().empty()) fail("a gauge binds a name outside the catalogue: " + h.unknown_binds().front());
-    for (size_t m = 0; m < h.modules().size(); ++m) {
-        const host::LoadedModule& module = *h.modules()[m];
-        for (size_t e = 0; e < module.icon_index_faults.size() && pictures_checked; ++e)
-            if (module.icon_index_faults[e])
-                fail(module.name + ": element " + std::to_string(e + 1) + " chose a picture outside its pictures");
-        for (const std::string& cell : module.cells_written)
-            if (!writable_cells_[m].count(cell))
-                fail(module.name + " writes " + cell + ", which the catalogue does not give it");
-    }
-}
-
 void PanelDriver::record(host::Host& h, Trace& trace) const {
     uint64_t cells = 0xCBF29CE484222325ull;
     for (const std::string& name : cells_) cells = mix(cells, static_cast<uint64_t>(h.cell(name)));
@@ -220,7 +206,26 @@ struct PanelDriver::Run {
     // A cell outside 0 and 1 or a variable that is not finite may rightly pick a picture that is not
     // there (the simulator then draws nothing): from then on the input's pictures are not checked.
     bool pictures_checked = true;
+    std::vector<size_t> writes_checked = std::vector<size_t>(h.modules().size(), 0);  // per module
 };
+
+void PanelDriver::check_frame(Run& r) const {
+    const host::Host& h = r.h;
+    if (!h.guard_faults().empty()) fail(h.guard_faults().front());
+    if (!h.unknown_binds().empty()) fail("a gauge binds a name outside the catalogue: " + h.unknown_binds().front());
+    for (size_t m = 0; m < h.modules().size(); ++m) {
+        const host::LoadedModule& module = *h.modules()[m];
+        for (size_t e = 0; e < module.icon_index_faults.size() && r.pictures_checked; ++e)
+            if (module.icon_index_faults[e])
+                fail(module.name + ": element " + std::to_string(e + 1) + " chose a picture outside its pictures");
+        // A run's writes only grow: a set no larger than at the last frame holds nothing new.
+        if (module.cells_written.size() == r.writes_checked[m]) continue;
+        r.writes_checked[m] = module.cells_written.size();
+        for (const std::string& cell : module.cells_written)
+            if (!writable_cells_[m].count(cell))
+                fail(module.name + " writes " + cell + ", which the catalogue does not give it");
+    }
+}
 
 void PanelDriver::run(const uint8_t* data, size_t size, Trace* trace) {
     if (kept_) {
@@ -245,7 +250,7 @@ void PanelDriver::run_on(host::Host& h, const uint8_t* data, size_t size, Trace*
 void PanelDriver::run_frames(Run& r, int count) const {
     for (int i = 0; i < count && r.frames < MAX_FRAMES; ++i, ++r.frames) {
         r.h.run_frame();
-        check_frame(r.h, r.pictures_checked);
+        check_frame(r);
         if (r.trace) record(r.h, *r.trace);
     }
 }

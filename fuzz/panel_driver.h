@@ -53,7 +53,7 @@ private:
     void run_frames(Run& r, int count) const;
     void learn_panel();
     void load_all(host::Host& h);
-    void check_frame(const host::Host& h, bool pictures_checked) const;
+    void check_frame(Run& r) const;
     void record(host::Host& h, Trace& trace) const;
 
     std::vector<std::string> paths_;
