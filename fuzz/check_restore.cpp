@@ -1,6 +1,7 @@
-// panel_fuzz_restore INPUT|DIRECTORY...: runs each input on freshly loaded modules, then every
-// input again, one after another, on modules kept resident and restored before each, and checks
-// that the two runs of each input did the same, frame by frame.
+// panel_fuzz_restore INPUT|DIRECTORY...: runs each input on freshly loaded modules in a new host,
+// then every input again, one after another, on the one host and modules kept loaded and brought
+// back to their state just after loading after each, and checks that the two runs of each input
+// did the same, frame by frame.
 #include <dirent.h>
 #include <dlfcn.h>
 
