@@ -1,6 +1,7 @@
 #include "bitmap.h"
 
 #include <cstdio>
+#include <optional>
 
 #include "kept_readings.h"
 
@@ -46,8 +47,9 @@ bool read_dib(const unsigned char* dib, size_t size, size_t pixels_at, Bitmap& b
     return true;
 }
 
-KeptReadings<Bitmap>& decoded() {
-    static KeptReadings<Bitmap> bitmaps;
+// A file that is no bitmap is kept as none, until it changes.
+KeptReadings<std::optional<Bitmap>>& decoded() {
+    static KeptReadings<std::optional<Bitmap>> bitmaps;
     return bitmaps;
 }
 
@@ -109,14 +111,13 @@ bool write_bmp(const std::string& path, const Bitmap& b) {
 }
 
 bool read_bmp(const std::string& path, Bitmap& b) {
-    FileStamp stamp;
-    if (!decoded().stamp(path, stamp)) return decode_bmp(path, b);
-    if (const Bitmap* kept = decoded().find(path, stamp)) {
-        b = *kept;
-        return true;
-    }
-    if (!decode_bmp(path, b)) return false;
-    decoded().keep(path, stamp, b);
+    std::optional<Bitmap> read = decoded().through(path, [&]() -> std::optional<Bitmap> {
+        Bitmap decoded_now;
+        if (!decode_bmp(path, decoded_now)) return std::nullopt;
+        return decoded_now;
+    });
+    if (!read) return false;
+    b = std::move(*read);
     return true;
 }
 

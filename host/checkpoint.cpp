@@ -38,6 +38,35 @@ struct Host::Checkpoint {
     std::vector<std::string> guard_faults;
     bool tracking_writes;
     std::map<const LoadedModule*, std::vector<BoundCell>> bound_cells;
+
+    // Each of the host's members that is kept whole, paired with its copy: one list for taking the
+    // checkpoint and for restoring it.
+    template <typename HostSide, typename Saved, typename Copy>
+    static void pair_up(HostSide& h, Saved& c, Copy copy) {
+        copy(h.unknown_binds_, c.unknown_binds);
+        copy(h.bind_calls_, c.bind_calls);
+        copy(h.tokens_, c.tokens);
+        copy(h.token_texts_, c.token_texts);
+        copy(h.looked_up_, c.looked_up);
+        copy(h.frames_per_tick_, c.frames_per_tick);
+        copy(h.frames_into_tick_, c.frames_into_tick);
+        copy(h.ticks_into_second_, c.ticks_into_second);
+        copy(h.tick_, c.tick);
+        copy(h.second_, c.second);
+        copy(h.paused_, c.paused);
+        copy(h.frame_, c.frame);
+        copy(h.keys_, c.keys);
+        copy(h.key_counts_, c.key_counts);
+        copy(h.pending_keys_, c.pending_keys);
+        copy(h.answers_, c.answers);
+        copy(h.doors_, c.doors);
+        copy(h.handover_, c.handover);
+        copy(h.displaced_messages_, c.displaced_messages);
+        copy(h.down_, c.down);
+        copy(h.guard_faults_, c.guard_faults);
+        copy(h.tracking_writes_, c.tracking_writes);
+        copy(h.bound_cells_, c.bound_cells);
+    }
 };
 
 std::shared_ptr<const Host::Checkpoint> Host::checkpoint() const {
@@ -49,41 +78,20 @@ std::shared_ptr<const Host::Checkpoint> Host::checkpoint() const {
     for (const auto& m : modules_)
         c->modules.push_back({m.get(), m->text_buffers, m->icon_index_faults, m->cells_written, m->drawing_faults});
     for (const auto& [name, cell] : cells_) c->cells.emplace_back(cell.get(), *cell);
-    c->unknown_binds = unknown_binds_;
-    c->bind_calls = bind_calls_;
-    c->tokens = tokens_;
-    c->token_texts = token_texts_;
-    c->looked_up = looked_up_;
-    c->frames_per_tick = frames_per_tick_;
-    c->frames_into_tick = frames_into_tick_;
-    c->ticks_into_second = ticks_into_second_;
-    c->tick = tick_;
-    c->second = second_;
-    c->paused = paused_;
-    c->frame = frame_;
-    c->keys = keys_;
-    c->key_counts = key_counts_;
-    c->pending_keys = pending_keys_;
-    c->answers = answers_;
-    c->doors = doors_;
-    c->handover = handover_;
-    c->displaced_messages = displaced_messages_;
-    c->down = down_;
-    c->guard_faults = guard_faults_;
-    c->tracking_writes = tracking_writes_;
-    c->bound_cells = bound_cells_;
+    Checkpoint::pair_up(*this, *c, [](const auto& live, auto& saved) { saved = live; });
     return c;
 }
 
 // The modules' own data is the caller's to bring back, before the next call into them.
 void Host::restore(const Checkpoint& c) {
-    if (c.modules.size() != modules_.size() || c.cells.size() != cells_.size())
-        throw std::logic_error("a checkpoint is restored on the host and the modules it was taken of");
+    auto require = [](bool same) {
+        if (!same) throw std::logic_error("a checkpoint is restored on the host and the modules it was taken of");
+    };
+    require(c.modules.size() == modules_.size() && c.cells.size() == cells_.size());
     for (size_t i = 0; i < modules_.size(); ++i) {
         LoadedModule& m = *modules_[i];
         const Checkpoint::ModuleState& saved = c.modules[i];
-        if (saved.module != &m || saved.text_buffers.size() != m.text_buffers.size())
-            throw std::logic_error("a checkpoint is restored on the host and the modules it was taken of");
+        require(saved.module == &m && saved.text_buffers.size() == m.text_buffers.size());
         for (size_t b = 0; b < m.text_buffers.size(); ++b)  // in place: the elements point into them
             std::copy(saved.text_buffers[b].begin(), saved.text_buffers[b].end(), m.text_buffers[b].begin());
         m.icon_index_faults = saved.icon_index_faults;
@@ -92,34 +100,11 @@ void Host::restore(const Checkpoint& c) {
     }
     auto saved_cell = c.cells.begin();
     for (auto& [name, cell] : cells_) {
-        if (saved_cell->first != cell.get())
-            throw std::logic_error("a checkpoint is restored on the host and the modules it was taken of");
+        require(saved_cell->first == cell.get());
         *cell = (saved_cell++)->second;
     }
-    unknown_binds_ = c.unknown_binds;
-    bind_calls_ = c.bind_calls;
-    tokens_ = c.tokens;
-    token_texts_ = c.token_texts;
-    looked_up_ = c.looked_up;
-    frames_per_tick_ = c.frames_per_tick;
-    frames_into_tick_ = c.frames_into_tick;
-    ticks_into_second_ = c.ticks_into_second;
-    tick_ = c.tick;
-    second_ = c.second;
-    paused_ = c.paused;
-    frame_ = c.frame;
-    keys_ = c.keys;
-    key_counts_ = c.key_counts;
-    pending_keys_ = c.pending_keys;
-    answers_ = c.answers;
-    doors_ = c.doors;
-    handover_ = c.handover;
-    displaced_messages_ = c.displaced_messages;
+    Checkpoint::pair_up(*this, c, [](auto& live, const auto& saved) { live = saved; });
     sound_.reset();
-    down_ = c.down;
-    guard_faults_ = c.guard_faults;
-    tracking_writes_ = c.tracking_writes;
-    bound_cells_ = c.bound_cells;
 }
 
 }  // namespace host

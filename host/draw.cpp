@@ -355,15 +355,12 @@ private:
     }
 
     // While file readings are kept, a bitmap's surface at each light is made once for the process.
-    Surface picture(int id, double light) {
-        static KeptReadings<Surface> kept_pictures;
+    std::shared_ptr<cairo_surface_t> picture(int id, double light) {
+        static KeptReadings<std::shared_ptr<cairo_surface_t>> kept_pictures;
         const std::string path = bitmap_path(directory_, id);
-        const std::string key = path + (light == 1.0 ? "" : " by night");
-        FileStamp stamp;
-        if (!kept_pictures.stamp(path, stamp)) return to_surface(module_bitmap(module_, directory_, id), light);
-        if (const Surface* kept = kept_pictures.find(key, stamp)) return Surface(cairo_surface_reference(kept->get()));
-        const Surface& made = kept_pictures.keep(key, stamp, to_surface(module_bitmap(module_, directory_, id), light));
-        return Surface(cairo_surface_reference(made.get()));
+        return kept_pictures.through(path, path + (light == 1.0 ? "" : " by night"), [&] {
+            return std::shared_ptr<cairo_surface_t>(to_surface(module_bitmap(module_, directory_, id), light));
+        });
     }
 
     void blit(int id, bool bright, double x, double y) {
@@ -504,7 +501,7 @@ private:
     std::string directory_;
     cairo_t* cr_ = nullptr;
     int width_ = 0, height_ = 0;  // the face's
-    std::map<std::pair<int, double>, Surface> surfaces_;
+    std::map<std::pair<int, double>, std::shared_ptr<cairo_surface_t>> surfaces_;
 };
 
 }  // namespace

@@ -31,24 +31,21 @@ std::string places_file(const std::string& module_path) {
 
 std::vector<NamedPlace> read_places(const std::string& path) {
     static KeptReadings<std::vector<NamedPlace>> kept_places;
-    FileStamp stamp;
-    bool stamped = kept_places.stamp(path, stamp);
-    if (stamped)
-        if (const auto* kept = kept_places.find(path, stamp)) return *kept;
-    std::vector<NamedPlace> places;
-    std::ifstream in(path);
-    std::string line;
-    for (int number = 1; std::getline(in, line); ++number) {
-        std::istringstream words(line);
-        NamedPlace p;
-        std::string rest;
-        if (!(words >> p.name >> p.place.bitmap >> p.place.x >> p.place.y >> p.place.width >> p.place.height) ||
-            (words >> rest))
-            throw std::runtime_error(path + ":" + std::to_string(number) + ": not a place: " + line);
-        places.push_back(p);
-    }
-    if (stamped) kept_places.keep(path, stamp, places);
-    return places;
+    return kept_places.through(path, [&] {
+        std::vector<NamedPlace> places;
+        std::ifstream in(path);
+        std::string line;
+        for (int number = 1; std::getline(in, line); ++number) {
+            std::istringstream words(line);
+            NamedPlace p;
+            std::string rest;
+            if (!(words >> p.name >> p.place.bitmap >> p.place.x >> p.place.y >> p.place.width >> p.place.height) ||
+                (words >> rest))
+                throw std::runtime_error(path + ":" + std::to_string(number) + ": not a place: " + line);
+            places.push_back(p);
+        }
+        return places;
+    });
 }
 
 size_t element_at_place(const std::string& gauge, const std::vector<NamedPlace>& places,

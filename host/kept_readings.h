@@ -53,6 +53,23 @@ inline bool stamp_of(const std::string& path, FileStamp& stamp) {
 template <typename Reading>
 class KeptReadings {
 public:
+    // The reading of the file at `path`, kept under `key`: the kept one while the file is as it was
+    // when kept, else `read()`, kept when readings are kept (a read that throws keeps nothing).
+    template <typename Read>
+    Reading through(const std::string& path, const std::string& key, Read read) {
+        FileStamp now;
+        if (!stamp(path, now)) return read();
+        if (const Reading* kept = find(key, now)) return *kept;
+        return keep(key, now, read());
+    }
+    template <typename Read>
+    Reading through(const std::string& path, Read read) {
+        return through(path, path, read);
+    }
+
+    void forget(const std::string& path) { readings_.erase(path); }
+
+private:
     // The file's stamp when readings are kept and the file is there to stamp.
     bool stamp(const std::string& path, FileStamp& stamp) const { return kept::on && stamp_of(path, stamp); }
 
@@ -70,9 +87,6 @@ public:
         return entry.second;
     }
 
-    void forget(const std::string& path) { readings_.erase(path); }
-
-private:
     void forget_if_switched_off() {
         if (generation_ == kept::generation) return;
         readings_.clear();

@@ -211,16 +211,15 @@ void check_module_file(const std::string& path) {
     std::string fault = regular_file_fault(path, "a module file", size);
     if (!fault.empty()) fail(fault);
     static KeptReadings<bool> found_sound;
-    FileStamp stamp;
-    bool stamped = found_sound.stamp(path, stamp);
-    if (stamped && found_sound.find(path, stamp)) return;
-    std::ifstream in(path, std::ios::binary);
-    std::vector<unsigned char> head(MODULE_HEAD_BYTES);
-    in.read(reinterpret_cast<char*>(head.data()), static_cast<std::streamsize>(head.size()));
-    if (in.bad() || !in.is_open()) fail("cannot read the file");
-    fault = module_image_fault(head.data(), static_cast<size_t>(in.gcount()), size);
-    if (!fault.empty()) fail(fault);
-    if (stamped) found_sound.keep(path, stamp, true);
+    found_sound.through(path, [&] {
+        std::ifstream in(path, std::ios::binary);
+        std::vector<unsigned char> head(MODULE_HEAD_BYTES);
+        in.read(reinterpret_cast<char*>(head.data()), static_cast<std::streamsize>(head.size()));
+        if (in.bad() || !in.is_open()) fail("cannot read the file");
+        std::string image_fault = module_image_fault(head.data(), static_cast<size_t>(in.gcount()), size);
+        if (!image_fault.empty()) fail(image_fault);
+        return true;
+    });
 }
 
 int expected_callbacks(gauge::ElementKind kind) {
