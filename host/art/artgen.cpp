@@ -58,18 +58,108 @@ double number(const std::string& s) {
     return v;
 }
 
-// One picture being drawn, with the usual cairo context.
+// What the checks of the texts found: each fault once per item, check and text.
+struct TextFault {
+    std::string item, check, text, message;
+    int line;
+};
+std::vector<TextFault> text_faults;
+
+void text_fault(const std::string& item, int line, const std::string& check, const std::string& text,
+                const std::string& message) {
+    for (const TextFault& f : text_faults)
+        if (f.item == item && f.check == check && f.text == text) return;
+    text_faults.push_back({item, check, text, message, line});
+}
+
+// A pilot reads a legend or a figure from 8 px (Liberation Sans capitals 5.5 px tall) up, at the
+// size the picture is drawn.
+constexpr double SMALLEST_TEXT = 8;
+
+// Ink of two texts counts as overlapping where both cover at least half a pixel.
+constexpr unsigned char INKED = 128;
+
+// One picture being drawn, with the usual cairo context. Every text drawn on it is also drawn
+// alone on a scratch mask, so that texts whose ink overlaps are found.
 struct Canvas {
     cairo_surface_t* surface;
     cairo_t* cr;
     int width, height;
-    Canvas(int w, int h) : width(w), height(h) {
+    std::string item;  // the item and description line the texts belong to, for the checks
+    int line = 0;
+    cairo_surface_t* scratch;
+    bool pivoted = false;  // a needle's or sprite's picture, turning about its pivot
+    double pivot_x = 0, pivot_y = 0;
+    std::vector<int> owner;  // per pixel, the text whose ink covers it, -1 for none
+    std::vector<std::string> texts;
+    Canvas(int w, int h) : width(w), height(h), owner(static_cast<size_t>(w) * h, -1) {
         surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
         cr = cairo_create(surface);
+        scratch = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
     }
     ~Canvas() {
         cairo_destroy(cr);
         cairo_surface_destroy(surface);
+        cairo_surface_destroy(scratch);
+    }
+    bool turns_about(double x, double y) const {
+        return pivoted && std::fabs(x - pivot_x) < 0.5 && std::fabs(y - pivot_y) < 0.5;
+    }
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    // Notes the ink of the text just drawn from the current point of `cr` (its font and matrix);
+    // `ink` is the text's ink box in user space.
+    void note_text(const std::string& s, double size, double x1, double y1, double x2, double y2) {
+        if (size < SMALLEST_TEXT - 1e-9) {
+            char said[96];
+            std::snprintf(said, sizeof said, " is %.1f px, smaller than a pilot reads (%.0f px)", size, SMALLEST_TEXT);
+            text_fault(item, line, "small", s, "\"" + s + "\"" + said);
+        }
+        int left = width, top = height, right = 0, bottom = 0;
+        for (double cx : {x1, x2})
+            for (double cy : {y1, y2}) {
+                double dx = cx, dy = cy;
+                cairo_user_to_device(cr, &dx, &dy);
+                left = std::min(left, static_cast<int>(std::floor(dx)) - 1);
+                top = std::min(top, static_cast<int>(std::floor(dy)) - 1);
+                right = std::max(right, static_cast<int>(std::ceil(dx)) + 1);
+                bottom = std::max(bottom, static_cast<int>(std::ceil(dy)) + 1);
+            }
+        left = std::max(left, 0);
+        top = std::max(top, 0);
+        right = std::min(right, width);
+        bottom = std::min(bottom, height);
+        if (left >= right || top >= bottom) return;
+        double px, py;
+        cairo_get_current_point(cr, &px, &py);
+        cairo_matrix_t matrix;
+        cairo_get_matrix(cr, &matrix);
+        cairo_t* mask = cairo_create(scratch);
+        cairo_set_operator(mask, CAIRO_OPERATOR_CLEAR);
+        cairo_rectangle(mask, left, top, right - left, bottom - top);
+        cairo_fill(mask);
+        cairo_set_operator(mask, CAIRO_OPERATOR_OVER);
+        cairo_set_matrix(mask, &matrix);
+        cairo_set_scaled_font(mask, cairo_get_scaled_font(cr));
+        cairo_move_to(mask, px, py);
+        cairo_show_text(mask, s.c_str());
+        cairo_destroy(mask);
+        cairo_surface_flush(scratch);
+        const unsigned char* data = cairo_image_surface_get_data(scratch);
+        const int stride = cairo_image_surface_get_stride(scratch);
+        const int me = static_cast<int>(texts.size());
+        texts.push_back(s);
+        std::set<int> under;
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x) {
+                if (data[y * stride + x] < INKED) continue;
+                int& o = owner[static_cast<size_t>(y) * width + x];
+                if (o >= 0) under.insert(o);
+                o = me;
+            }
+        for (int o : under)
+            text_fault(item, line, "overlap", s, "\"" + s + "\" overlaps \"" + texts[o] + "\"");
     }
     void set(const Colour& c) { cairo_set_source_rgb(cr, c.r, c.g, c.b); }
     // The picture as the module stores it: transparent areas black, drawn black never pure black.
@@ -93,21 +183,30 @@ struct Canvas {
     }
 };
 
+// A text at (x, y), turned clockwise by `turn` degrees about that point.
 void text(Canvas& c, double x, double y, double size, const Colour& col, const std::string& s, bool bold,
-          const std::string& align) {
+          const std::string& align, double turn = 0) {
+    cairo_save(c.cr);
+    cairo_translate(c.cr, x, y);
+    if (turn != 0) cairo_rotate(c.cr, turn * M_PI / 180.0);
     cairo_select_font_face(c.cr, "Liberation Sans", CAIRO_FONT_SLANT_NORMAL,
                            bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(c.cr, size);
     cairo_text_extents_t ext;
     cairo_text_extents(c.cr, s.c_str(), &ext);
-    double left = x;
-    if (align == "center") left = x - ext.x_advance / 2;
-    if (align == "right") left = x - ext.x_advance;
+    double left = 0;
+    if (align == "center") left = -ext.x_advance / 2;
+    if (align == "right") left = -ext.x_advance;
     // y is the middle of the text line.
-    double baseline = y - (ext.y_bearing + ext.height / 2);
+    double baseline = -(ext.y_bearing + ext.height / 2);
     c.set(col);
     cairo_move_to(c.cr, left, baseline);
     cairo_show_text(c.cr, s.c_str());
+    cairo_move_to(c.cr, left, baseline);
+    c.note_text(s, size, left + ext.x_bearing, baseline + ext.y_bearing, left + ext.x_bearing + ext.width,
+                baseline + ext.y_bearing + ext.height);
+    cairo_new_path(c.cr);
+    cairo_restore(c.cr);
 }
 
 double radians_from_noon(double degrees) { return (degrees - 90.0) * M_PI / 180.0; }
@@ -124,15 +223,18 @@ double text_width(Canvas& c, const std::string& s, double size) {
     return ext.x_advance;
 }
 
-// One lamp: a dark frame, the glass in the lamp's colour darkened and the legend in its colour
-// (both dimmer in the dim picture); `|` breaks the legend into rows.
+// One lamp: a dark frame and the glass lit in the lamp's colour (less bright in the dim picture),
+// so that a lit lamp stands out by day from the dark unlit lens beneath it; the legend is dark on
+// a light glass and white on a dark one (red, blue). `|` breaks the legend into rows.
 void lamp(Canvas& c, double x, double y, double w, double h, const Colour& col, const std::string& legend, bool dim,
           double size) {
-    double f = dim ? 0.45 : 1.0;
+    const double f = dim ? 0.55 : 1.0;
+    const double luminance = 0.2126 * col.r + 0.7152 * col.g + 0.0722 * col.b;
+    const Colour ink = luminance > 0.45 ? Colour{0.06, 0.06, 0.06} : Colour{0.94 * f, 0.94 * f, 0.94 * f};
     c.set({0.08, 0.08, 0.08});
     cairo_rectangle(c.cr, x, y, w, h);
     cairo_fill(c.cr);
-    c.set({col.r * f * 0.35, col.g * f * 0.35, col.b * f * 0.35});
+    c.set({col.r * f, col.g * f, col.b * f});
     cairo_rectangle(c.cr, x + 1, y + 1, w - 2, h - 2);
     cairo_fill(c.cr);
     std::istringstream lines(legend);
@@ -145,8 +247,7 @@ void lamp(Canvas& c, double x, double y, double w, double h, const Colour& col, 
     }
     size = std::fmin(size, h * 0.8 / rows.size());
     for (size_t i = 0; i < rows.size(); ++i)
-        text(c, x + w / 2.0, y + h * (i + 0.5) / rows.size(), size, {col.r * f, col.g * f, col.b * f}, rows[i], true,
-             "center");
+        text(c, x + w / 2.0, y + h * (i + 0.5) / rows.size(), size, ink, rows[i], true, "center");
 }
 
 // Draws one command of the description on a picture.
@@ -240,14 +341,24 @@ void draw(Canvas& c, const std::vector<std::string>& w) {
         }
         cairo_stroke(cr);
     } else if (cmd == "labels") {
-        need(9, "labels cx cy r <from degrees> <to degrees> <size> <colour> \"a\" ...");
+        need(9, "labels cx cy r <from degrees> <to degrees> <size> <colour> [radial] \"a\" ...");
         double cx = number(w[1]), cy = number(w[2]), r = number(w[3]);
         double from = number(w[4]), to = number(w[5]), size = number(w[6]);
         Colour col = colour(w[7]);
-        size_t n = w.size() - 8;
+        const bool radial = w[8] == "radial";
+        const size_t first = radial ? 9 : 8;
+        if (first >= w.size()) fail("labels: no figures");
+        // A card that turns about the labels' centre carries its figures radially, each with its top
+        // outward, so that the figure under the lubber line reads upright at every heading.
+        if (!radial && c.turns_about(cx, cy))
+            text_fault(c.item, c.line, "upright", w[first],
+                       "the figures turn with their card as one block: draw them radial");
+        size_t n = w.size() - first;
         for (size_t i = 0; i < n; ++i) {
-            double a = radians_from_noon(n > 1 ? from + (to - from) * i / (n - 1) : from);
-            text(c, cx + r * std::cos(a), cy + r * std::sin(a), size, col, w[8 + i], false, "center");
+            double degrees = n > 1 ? from + (to - from) * i / (n - 1) : from;
+            double a = radians_from_noon(degrees);
+            text(c, cx + r * std::cos(a), cy + r * std::sin(a), size, col, w[first + i], false, "center",
+                 radial ? degrees : 0);
         }
     } else if (cmd == "triangle") {
         need(8, "triangle x1 y1 x2 y2 x3 y3 <colour>");
@@ -295,7 +406,12 @@ struct Item {
     std::string name;
     gauge::Place place;
     std::vector<std::string> kind;
-    std::vector<std::pair<int, std::vector<std::string>>> commands;  // picture (-1: all), words
+    struct Command {
+        int picture;  // -1: every picture
+        std::vector<std::string> words;
+        int line;
+    };
+    std::vector<Command> commands;
     int line;
 };
 
@@ -319,6 +435,11 @@ host::Bitmap render(const Item& item, int index) {
     if (w <= 0 || h <= 0) fail(item.name + ": the place has no size");
     if (k[0] == "drum") h *= 11;
     Canvas c(w, h);
+    c.item = item.name;
+    c.line = item.line;
+    c.pivoted = p.pivot_x != 0 || p.pivot_y != 0;
+    c.pivot_x = p.pivot_x;
+    c.pivot_y = p.pivot_y;
     if (k[0] == "panel") {
         c.set(colour(k.size() > 1 ? k[1] : "panel"));
         cairo_paint(c.cr);
@@ -367,8 +488,11 @@ host::Bitmap render(const Item& item, int index) {
     } else {
         fail("unknown picture kind: " + k[0]);
     }
-    for (auto& [picture, words] : item.commands)
-        if (picture < 0 || picture == index) draw(c, words);
+    for (const Item::Command& command : item.commands)
+        if (command.picture < 0 || command.picture == index) {
+            c.line = command.line;
+            draw(c, command.words);
+        }
     return c.bitmap();
 }
 
@@ -406,7 +530,7 @@ std::vector<Item> parse(const std::string& path) {
                 words.erase(words.begin());
                 if (words.empty()) fail("@<picture> needs a command");
             }
-            items.back().commands.emplace_back(picture, words);
+            items.back().commands.push_back({picture, words, number_of_line});
         } catch (const ArtError& e) {
             fail(path + ":" + std::to_string(number_of_line) + ": " + e.message);
         } catch (const std::exception& e) {
@@ -426,15 +550,68 @@ void write_places(const std::string& path) {
     if (!out) fail("cannot write " + path);
 }
 
+// The texts that must stay as they are although a check names them, one a line with its reason:
+// <gauge> <item> small|overlap|upright "<text>" <reason>
+struct Exception {
+    std::string gauge, item, check, text;
+};
+
+std::vector<Exception> read_exceptions(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) fail("cannot read the list of texts the checks let through, " + path);
+    std::vector<Exception> list;
+    std::string line;
+    for (int number_of_line = 1; std::getline(in, line); ++number_of_line) {
+        std::vector<std::string> words;
+        try {
+            words = host::split_words(line);
+        } catch (const std::exception& e) {
+            fail(path + ":" + std::to_string(number_of_line) + ": " + e.what());
+        }
+        if (words.empty()) continue;
+        if (words.size() < 5)
+            fail(path + ":" + std::to_string(number_of_line) + ": a line is <gauge> <item> <check> \"<text>\" <reason>");
+        if (words[2] != "small" && words[2] != "overlap" && words[2] != "upright")
+            fail(path + ":" + std::to_string(number_of_line) + ": no check named " + words[2]);
+        list.push_back({words[0], words[1], words[2], words[3]});
+    }
+    return list;
+}
+
+// The list lives in the source tree's tests/, two folders above this file.
+std::string default_exceptions() {
+    std::string source = __FILE__;
+    const std::string here = "host/art/artgen.cpp";
+    if (source.size() >= here.size() && source.compare(source.size() - here.size(), here.size(), here) == 0)
+        source.resize(source.size() - here.size());
+    else
+        source = "./";
+    return source + "tests/artwork-exceptions.txt";
+}
+
+bool excepted(const std::vector<Exception>& list, const std::string& gauge, const TextFault& f) {
+    for (const Exception& e : list)
+        if (e.gauge == gauge && e.item == f.item && e.check == f.check && e.text == f.text) return true;
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    std::string exceptions = default_exceptions();
+    if (argc > 2 && std::strcmp(argv[1], "--exceptions") == 0) {
+        exceptions = argv[2];
+        argv += 2;
+        argc -= 2;
+    }
     if (argc != 4 && argc != 5) {
-        std::fprintf(stderr, "usage: artgen <gauge> <description.art> <output directory> [<places file>]\n");
+        std::fprintf(stderr,
+                     "usage: artgen [--exceptions <list>] <gauge> <description.art> <output directory> [<places file>]\n");
         return 2;
     }
     std::string gauge = argv[1], description = argv[2], out = argv[3];
     try {
+        const std::vector<Exception> list = read_exceptions(exceptions);
         if (argc == 5) write_places(argv[4]);
         std::vector<Item> items = parse(description);
         std::set<int> ids;
@@ -453,6 +630,20 @@ int main(int argc, char** argv) {
             } catch (const ArtError& e) {
                 fail(description + ":" + std::to_string(item.line) + ": " + item.name + ": " + e.message);
             }
+        }
+        int faults = 0;
+        for (const TextFault& f : text_faults) {
+            if (excepted(list, gauge, f)) continue;
+            std::fprintf(stderr, "artgen: %s:%d: %s: %s (check %s)\n", description.c_str(), f.line, f.item.c_str(),
+                         f.message.c_str(), f.check.c_str());
+            ++faults;
+        }
+        if (faults) {
+            std::fprintf(stderr,
+                         "artgen: %s: %d text(s) a pilot cannot read as drawn; one that must stay so is listed in %s "
+                         "as: %s <item> <check> \"<text>\" <reason>\n",
+                         gauge.c_str(), faults, exceptions.c_str(), gauge.c_str());
+            return 1;
         }
         std::ofstream script(out + "/" + gauge + ".rc");
         script << rc;

@@ -1,0 +1,129 @@
+// The artwork generator's checks of the texts it draws, fed small descriptions of the fixture
+// gauge's places: a text too small to read, texts whose ink overlaps, figures of a turning card
+// that turn with it as one block; each fails the generator unless the list lets it through.
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "bitmap.h"
+#include "support.h"
+
+namespace {
+
+struct Drawn {
+    int status;
+    std::string said;
+    std::string pictures;  // the directory the bitmaps went to
+};
+
+// The fixture gauge's own generator, built beside its module.
+std::string generator() {
+    std::string modules = FIXTURE_DIR;
+    return modules.substr(0, modules.rfind('/')) + "/tests/artgen_ryxfixture";
+}
+
+std::string write(const std::string& name, const std::string& text) {
+    std::string path = ::testing::TempDir() + name;
+    std::ofstream(path) << text;
+    return path;
+}
+
+// Draws `art` with the fixture's places, letting through what `exceptions` lists.
+Drawn draw(const std::string& art, const std::string& exceptions = "") {
+    static int runs = 0;
+    std::string name = "artgen-" + std::to_string(++runs);
+    std::string out = ::testing::TempDir() + name;
+    mkdir(out.c_str(), 0755);
+    std::string command = "ASAN_OPTIONS=detect_leaks=0 " + generator() + " --exceptions " +
+                          write(name + ".list", exceptions) + " ryxfixture " + write(name + ".art", art) + " " + out +
+                          " 2>&1";
+    Drawn run{-1, "", out};
+    FILE* p = popen(command.c_str(), "r");
+    if (!p) return run;
+    char buffer[512];
+    while (fgets(buffer, sizeof buffer, p)) run.said += buffer;
+    run.status = pclose(p);
+    return run;
+}
+
+TEST(ArtworkChecks, EachFailsOnTheDefectItNamesAndPassesTheMendedPicture) {
+    struct Case {
+        const char* what;
+        const char* art;
+        const char* fault;  // what the generator says, or nullptr when it passes
+    } cases[] = {
+        {"legends and figures of a readable size, clear of each other",
+         "FACE panel\n  text 60 20 8 white \"OIL PRESS\" center\n  labels 60 80 30 -90 90 8 white \"0\" \"40\" \"80\"\n",
+         nullptr},
+        {"a legend too small to read", "FACE panel\n  text 60 20 7 white \"OIL PRESS\" center\n",
+         "FACE: \"OIL PRESS\" is 7.0 px, smaller than a pilot reads (8 px) (check small)"},
+        {"a dial figure too small to read", "FACE panel\n  labels 60 80 30 -90 90 6 white \"0\" \"40\" \"80\"\n",
+         "FACE: \"0\" is 6.0 px, smaller than a pilot reads (8 px) (check small)"},
+        {"a lamp legend made smaller to fit its lamp", "DIM_LAMP lamp amber \"AC CROSSTIE LOCKOUT\"\n",
+         "DIM_LAMP: \"AC CROSSTIE LOCKOUT\" is "},
+        {"a legend on another", "FACE panel\n  text 60 20 8 white \"PNEU\" center\n  text 64 23 8 white \"PRESS\" center\n",
+         "FACE: \"PRESS\" overlaps \"PNEU\" (check overlap)"},
+        {"a legend on a dial figure",
+         "FACE panel\n  labels 60 80 30 -90 90 8 white \"0\" \"40\" \"80\"\n  text 60 52 8 white \"PSI\" center\n",
+         "FACE: \"PSI\" overlaps \"40\" (check overlap)"},
+        {"a lamp's two rows on each other", "DIM_LAMP lamp amber \"A\"\n  text 15 8 8 white \"B\" center\n",
+         "DIM_LAMP: \"B\" overlaps \"A\" (check overlap)"},
+        {"one place, another text on each picture", "SPRING icon 2\n  @0 text 10 10 8 white \"UP\" center\n"
+                                                    "  @1 text 10 10 8 white \"DN\" center\n",
+         nullptr},
+        {"figures upright on a card that turns", "SWEEP blank\n  labels 3 3 20 90 90 8 white \"E\"\n",
+         "SWEEP: the figures turn with their card as one block: draw them radial (check upright)"},
+        {"radial figures on a card that turns", "SWEEP blank\n  labels 3 3 20 90 90 8 white radial \"E\"\n", nullptr},
+    };
+    for (const Case& c : cases) {
+        Drawn run = draw(c.art);
+        if (!c.fault) {
+            EXPECT_EQ(run.status, 0) << c.what << ": " << run.said;
+            continue;
+        }
+        EXPECT_NE(run.status, 0) << c.what;
+        EXPECT_NE(run.said.find(c.fault), std::string::npos) << c.what << ": " << run.said;
+    }
+}
+
+TEST(ArtworkChecks, TheListLetsThroughOnlyWhatItNamesWithItsReason) {
+    const std::string art = "FACE panel\n  text 60 20 7 white \"MB\" center\n  text 60 40 7 white \"IN HG\" center\n";
+    const std::string both = "ryxfixture FACE small \"MB\" the face leaves no room\n"
+                             "ryxfixture FACE small \"IN HG\" the face leaves no room\n";
+    EXPECT_EQ(draw(art, both).status, 0) << draw(art, both).said;
+    Drawn one = draw(art, "# one of the two\nryxfixture FACE small \"MB\" the face leaves no room\n");
+    EXPECT_NE(one.status, 0);
+    EXPECT_NE(one.said.find("\"IN HG\" is 7.0 px"), std::string::npos) << one.said;
+    EXPECT_EQ(one.said.find("\"MB\" is"), std::string::npos) << one.said;
+    EXPECT_NE(draw(art, "ryxbare FACE small \"MB\" another gauge's\nryxbare FACE small \"IN HG\" another gauge's\n").status,
+              0)
+        << "a line names its gauge";
+    Drawn bare = draw(art, "ryxfixture FACE small \"MB\"\n");
+    EXPECT_NE(bare.status, 0);
+    EXPECT_NE(bare.said.find("<reason>"), std::string::npos) << "a line without its reason: " << bare.said;
+}
+
+// On a compass card the figure at the bottom stands on its head, so that it reads upright when
+// the card has turned it under the lubber line.
+TEST(ArtworkChecks, RadialFiguresStandTopOutward) {
+    Drawn run = draw("FACE panel black\n  labels 60 65 40 180 180 16 white radial \"T\"\n");
+    ASSERT_EQ(run.status, 0) << run.said;
+    host::Bitmap face;
+    ASSERT_TRUE(host::read_bmp(run.pictures + "/1.bmp", face));
+    // The "T" at the bottom of the card, about (60, 105): its bar lies below its stem.
+    int top = -1, bottom = -1, widest = -1, widest_row = -1;
+    for (int y = 85; y < 125; ++y) {
+        int lit = 0;
+        for (int x = 40; x < 80; ++x) lit += ((face.at(x, y) >> 8) & 0xFF) > 128;
+        if (!lit) continue;
+        if (top < 0) top = y;
+        bottom = y;
+        if (lit > widest) widest = lit, widest_row = y;
+    }
+    ASSERT_GE(top, 0) << "the figure is drawn";
+    EXPECT_GT(widest_row, (top + bottom) / 2) << "the bar of the \"T\" is outward, below its stem";
+}
+
+}  // namespace
