@@ -179,16 +179,16 @@ struct Ink {
 };
 
 // The seven-segment font has no "=" and no "+", and its "a" is a capital one, so that NaN would
-// read "nAn". These characters are put together from the font's own segments: "=" the middle and
-// bottom ones, "+" the middle one and the same turned upright, a small "a" the segments of "2" and
-// of "o".
+// read "nAn". These characters are put together from the font's own glyphs: "=" its dark digit
+// ("!", no segment lit: the place reads dark, as an unlit digit of the window), "+" the middle
+// segment and the same turned upright, a small "a" the segments of "2" and of "o".
 struct Composed {
     char32_t character;
     const char* parts;   // drawn at the character's place
     const char* turned;  // drawn turned a quarter about their own ink centre
 };
 const Composed SEVEN_SEGMENT_COMPOSED[] = {
-    {U'=', "-_", ""},
+    {U'=', "!", ""},
     {U'+', "-", "-"},
     {U'a', "2o", ""},
 };
@@ -200,9 +200,11 @@ public:
     TextLine(cairo_scaled_font_t* font, bool seven_segment) : font_(font), seven_segment_(seven_segment) {}
 
     void add(char32_t c) {
-        if (seven_segment_)
+        if (seven_segment_) {
+            if (c == U'.') return add_point();
             for (const Composed& composed : SEVEN_SEGMENT_COMPOSED)
                 if (composed.character == c) return add_composed(composed);
+        }
         if (c == REPLACEMENT && !has_glyph(REPLACEMENT)) c = U'?';
         cairo_glyph_t g;
         if (!glyph(c, g)) note_missing(c);  // the font's own "no glyph" picture is drawn
@@ -279,6 +281,22 @@ private:
                 advance = std::fmax(advance, place(g, glyphs_, turn == 1));
             }
         advance_ += advance;
+    }
+
+    // The font's point has no advance: it lies in the narrow gap between two digits, where at a
+    // window's size it runs into their segments and is not seen. It gets a place of its own here,
+    // half its width clear on either side.
+    void add_point() {
+        cairo_glyph_t g;
+        if (!glyph(U'.', g)) note_missing(U'.');
+        g.x = 0;
+        cairo_text_extents_t e;
+        cairo_scaled_font_glyph_extents(font_, &g, 1, &e);
+        const double margin = e.width / 2;
+        const double pen = advance_;
+        advance_ += margin - e.x_bearing;
+        place(g, glyphs_, false);
+        advance_ = pen + e.width + 2 * margin;
     }
 
     cairo_scaled_font_t* font_;
@@ -541,7 +559,9 @@ Bitmap render_panel_window(Host& host, const PanelWindow& window, bool night) {
         cairo_translate(cr, g->x, g->y);
         if (g->width && g->height) cairo_scale(cr, g->width / width, g->height / height);
         cairo_set_source_surface(cr, surface.get(), 0, 0);
-        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+        // A gauge enlarged in its window keeps its figures crisp with a cubic filter; the bilinear one
+        // (GOOD) left them soft.
+        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BEST);
         cairo_paint(cr);
         cairo_restore(cr);
     }

@@ -276,8 +276,7 @@ TEST_F(DrawingChecks, SevenSegmentCharactersAreMadeOfTheFontsSegments) {
         }
         return differing;
     };
-    host::Bitmap equals = draw_text("window", "=8"), minus = draw_text("window", "-8"), low = draw_text("window", "_8");
-    EXPECT_LE(is_union(equals, {minus, low}), 4) << "\"=\" is the middle and bottom segments";
+    host::Bitmap minus = draw_text("window", "-8");
     // An "8" first, so that every text has the same ink height and is centred alike.
     host::Bitmap small_a = draw_text("window", "8an"), two = draw_text("window", "82n"), o = draw_text("window", "8on");
     EXPECT_LE(is_union(small_a, {two, o}), 4) << "a small \"a\" is the segments of \"2\" and \"o\"";
@@ -291,6 +290,57 @@ TEST_F(DrawingChecks, SevenSegmentCharactersAreMadeOfTheFontsSegments) {
     }
     EXPECT_GT(upright, 10) << "\"+\" adds an upright bar to the middle segment";
     EXPECT_EQ(lost, 0);
+    EXPECT_TRUE(faults().empty()) << faults().front();
+}
+
+// The altitude window below 10000 ft prints "=" in the ten-thousands place: that place reads dark.
+TEST_F(DrawingChecks, ASevenSegmentEqualsSignLightsNoSegment) {
+    show(EQUALS_FORM, 9800, "KSEA");
+    const host::Bitmap blank = draw_text("window", "");
+    const host::Bitmap equals = draw_text("window", "=8"), eights = draw_text("window", "88");
+    int lit = 0, lit_eights = 0, stray = 0;
+    for (size_t i = 0; i < blank.pixels.size(); ++i) {
+        bool in_equals = equals.pixels[i] != blank.pixels[i], in_eights = eights.pixels[i] != blank.pixels[i];
+        lit += in_equals;
+        lit_eights += in_eights;
+        stray += in_equals && !in_eights;
+    }
+    EXPECT_EQ(stray, 0) << "\"=8\" lights only what the second digit of \"88\" lights";
+    EXPECT_LT(lit, lit_eights * 6 / 10) << "the first place is dark";
+    EXPECT_GT(lit, lit_eights * 4 / 10) << "the \"8\" is drawn";
+}
+
+// A window's point stands clear of the digits on either side, low in the line, so that "018.0"
+// does not read "0180".
+TEST_F(DrawingChecks, ASevenSegmentPointDrawsInkOfItsOwn) {
+    show(EQUALS_FORM, 9800, "KSEA");
+    const host::Bitmap blank = draw_text("window", "");
+    for (const char* text : {"8.8", "018.0", ".888"}) {
+        const host::Bitmap drawn = draw_text("window", text);
+        // The columns holding ink, in runs: one run a character, the point's among them.
+        std::vector<std::pair<int, int>> runs;  // first and last column
+        int point_top = drawn.height, digit_bottom = 0, digit_top = drawn.height;
+        std::vector<int> top(drawn.width, drawn.height), bottom(drawn.width, -1);
+        for (int x = 0; x < drawn.width; ++x)
+            for (int y = 0; y < drawn.height; ++y)
+                if (red(drawn.at(x, y)) > red(blank.at(x, y)) + 100) {
+                    top[x] = std::min(top[x], y);
+                    bottom[x] = std::max(bottom[x], y);
+                }
+        for (int x = 0; x < drawn.width; ++x) {
+            if (bottom[x] < 0) continue;
+            if (runs.empty() || runs.back().second != x - 1) runs.push_back({x, x});
+            runs.back().second = x;
+        }
+        ASSERT_EQ(runs.size(), std::strlen(text)) << text << ": every character, the point too, stands apart";
+        const size_t point = std::strchr(text, '.') - text;
+        for (size_t r = 0; r < runs.size(); ++r)
+            for (int x = runs[r].first; x <= runs[r].second; ++x) {
+                if (r == point) point_top = std::min(point_top, top[x]);
+                else digit_top = std::min(digit_top, top[x]), digit_bottom = std::max(digit_bottom, bottom[x]);
+            }
+        EXPECT_GT(point_top, (digit_top + digit_bottom) / 2 + 2) << text << ": the point lies low in the line";
+    }
     EXPECT_TRUE(faults().empty()) << faults().front();
 }
 
