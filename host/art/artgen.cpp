@@ -108,59 +108,78 @@ struct Canvas {
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
 
-    // Notes the ink of the text just drawn from the current point of `cr` (its font and matrix);
-    // `ink` is the text's ink box in user space.
+    // Checks the text just drawn at the current point of `cr` (its font and matrix), whose ink box
+    // in user space is (x1, y1) to (x2, y2): its size, and its ink against the other texts'.
     void note_text(const std::string& s, double size, double x1, double y1, double x2, double y2) {
         if (size < SMALLEST_TEXT - 1e-9) {
             char said[96];
             std::snprintf(said, sizeof said, " is %.1f px, smaller than a pilot reads (%.0f px)", size, SMALLEST_TEXT);
             text_fault(item, line, "small", s, "\"" + s + "\"" + said);
         }
-        int left = width, top = height, right = 0, bottom = 0;
-        for (double cx : {x1, x2})
-            for (double cy : {y1, y2}) {
-                double dx = cx, dy = cy;
-                cairo_user_to_device(cr, &dx, &dy);
-                left = std::min(left, static_cast<int>(std::floor(dx)) - 1);
-                top = std::min(top, static_cast<int>(std::floor(dy)) - 1);
-                right = std::max(right, static_cast<int>(std::ceil(dx)) + 1);
-                bottom = std::max(bottom, static_cast<int>(std::ceil(dy)) + 1);
+        PixelBox box = device_box(x1, y1, x2, y2);
+        if (box.left >= box.right || box.top >= box.bottom) return;
+        draw_alone(s, box);
+        const int me = static_cast<int>(texts.size());
+        texts.push_back(s);
+        for (int o : claim_ink(box, me))
+            text_fault(item, line, "overlap", s, "\"" + s + "\" overlaps \"" + texts[o] + "\"");
+    }
+
+private:
+    struct PixelBox {
+        int left, top, right, bottom;
+    };
+
+    // The pixels that a box in user space covers, a pixel to spare, within the picture.
+    PixelBox device_box(double x1, double y1, double x2, double y2) const {
+        PixelBox b{width, height, 0, 0};
+        for (double x : {x1, x2})
+            for (double y : {y1, y2}) {
+                cairo_user_to_device(cr, &x, &y);
+                b.left = std::min(b.left, static_cast<int>(std::floor(x)) - 1);
+                b.top = std::min(b.top, static_cast<int>(std::floor(y)) - 1);
+                b.right = std::max(b.right, static_cast<int>(std::ceil(x)) + 1);
+                b.bottom = std::max(b.bottom, static_cast<int>(std::ceil(y)) + 1);
             }
-        left = std::max(left, 0);
-        top = std::max(top, 0);
-        right = std::min(right, width);
-        bottom = std::min(bottom, height);
-        if (left >= right || top >= bottom) return;
-        double px, py;
-        cairo_get_current_point(cr, &px, &py);
+        return {std::max(b.left, 0), std::max(b.top, 0), std::min(b.right, width), std::min(b.bottom, height)};
+    }
+
+    // Draws the text alone on the scratch mask, cleared within the box, as it was drawn on the picture.
+    void draw_alone(const std::string& s, const PixelBox& box) {
+        double x, y;
+        cairo_get_current_point(cr, &x, &y);
         cairo_matrix_t matrix;
         cairo_get_matrix(cr, &matrix);
         cairo_t* mask = cairo_create(scratch);
         cairo_set_operator(mask, CAIRO_OPERATOR_CLEAR);
-        cairo_rectangle(mask, left, top, right - left, bottom - top);
+        cairo_rectangle(mask, box.left, box.top, box.right - box.left, box.bottom - box.top);
         cairo_fill(mask);
         cairo_set_operator(mask, CAIRO_OPERATOR_OVER);
         cairo_set_matrix(mask, &matrix);
         cairo_set_scaled_font(mask, cairo_get_scaled_font(cr));
-        cairo_move_to(mask, px, py);
+        cairo_move_to(mask, x, y);
         cairo_show_text(mask, s.c_str());
         cairo_destroy(mask);
         cairo_surface_flush(scratch);
+    }
+
+    // Marks the inked pixels of the mask within the box as text `me`'s; returns the texts that
+    // had ink there before.
+    std::set<int> claim_ink(const PixelBox& box, int me) {
         const unsigned char* data = cairo_image_surface_get_data(scratch);
         const int stride = cairo_image_surface_get_stride(scratch);
-        const int me = static_cast<int>(texts.size());
-        texts.push_back(s);
         std::set<int> under;
-        for (int y = top; y < bottom; ++y)
-            for (int x = left; x < right; ++x) {
+        for (int y = box.top; y < box.bottom; ++y)
+            for (int x = box.left; x < box.right; ++x) {
                 if (data[y * stride + x] < INKED) continue;
                 int& o = owner[static_cast<size_t>(y) * width + x];
                 if (o >= 0) under.insert(o);
                 o = me;
             }
-        for (int o : under)
-            text_fault(item, line, "overlap", s, "\"" + s + "\" overlaps \"" + texts[o] + "\"");
+        return under;
     }
+
+public:
     void set(const Colour& c) { cairo_set_source_rgb(cr, c.r, c.g, c.b); }
     // The picture as the module stores it: transparent areas black, drawn black never pure black.
     host::Bitmap bitmap() {
