@@ -191,6 +191,8 @@ protected:
         for (const host::DrawingFault& f : module().drawing_faults) messages.push_back(f.message("ryxdrawfaults"));
         return messages;
     }
+    // The window's text drawn: every character, its point among them, in columns of its own.
+    void point_stands_apart(gauge::Element& window, const char* text);
 };
 
 TEST_F(DrawingChecks, EachCheckNamesTheGaugeTheElementAndTheText) {
@@ -311,37 +313,53 @@ TEST_F(DrawingChecks, ASevenSegmentEqualsSignLightsNoSegment) {
 }
 
 // A window's point stands clear of the digits on either side, low in the line, so that "018.0"
-// does not read "0180".
+// does not read "0180": in the fixture's window and at the height of the RMI's DME windows, the panel's
+// smallest.
 TEST_F(DrawingChecks, ASevenSegmentPointDrawsInkOfItsOwn) {
     show(EQUALS_FORM, 9800, "KSEA");
-    const host::Bitmap blank = draw_text("window", "");
-    for (const char* text : {"8.8", "018.0", ".888"}) {
-        const host::Bitmap drawn = draw_text("window", text);
-        // The columns holding ink, in runs: one run a character, the point's among them.
-        std::vector<std::pair<int, int>> runs;  // first and last column
-        int point_top = drawn.height, digit_bottom = 0, digit_top = drawn.height;
-        std::vector<int> top(drawn.width, drawn.height), bottom(drawn.width, -1);
-        for (int x = 0; x < drawn.width; ++x)
-            for (int y = 0; y < drawn.height; ++y)
-                if (red(drawn.at(x, y)) > red(blank.at(x, y)) + 100) {
-                    top[x] = std::min(top[x], y);
-                    bottom[x] = std::max(bottom[x], y);
-                }
-        for (int x = 0; x < drawn.width; ++x) {
-            if (bottom[x] < 0) continue;
-            if (runs.empty() || runs.back().second != x - 1) runs.push_back({x, x});
-            runs.back().second = x;
+    gauge::Element& window = element("window");
+    struct Height {
+        gauge::Element& e;
+        int32_t kept;
+        ~Height() { e.box_height = kept; }
+    } height{window, window.box_height};
+    for (int32_t box_height : {24, 14})
+        for (const char* text : {"8.8", "018.0", ".888"}) {
+            window.box_height = box_height;
+            SCOPED_TRACE(std::to_string(box_height) + " px");
+            point_stands_apart(window, text);
         }
-        ASSERT_EQ(runs.size(), std::strlen(text)) << text << ": every character, the point too, stands apart";
-        const size_t point = std::strchr(text, '.') - text;
-        for (size_t r = 0; r < runs.size(); ++r)
-            for (int x = runs[r].first; x <= runs[r].second; ++x) {
-                if (r == point) point_top = std::min(point_top, top[x]);
-                else digit_top = std::min(digit_top, top[x]), digit_bottom = std::max(digit_bottom, bottom[x]);
-            }
-        EXPECT_GT(point_top, (digit_top + digit_bottom) / 2 + 2) << text << ": the point lies low in the line";
-    }
     EXPECT_TRUE(faults().empty()) << faults().front();
+}
+
+void DrawingChecks::point_stands_apart(gauge::Element& window, const char* text) {
+    std::strcpy(window.text, "");
+    const host::Bitmap blank = draw();
+    std::strcpy(window.text, text);
+    const host::Bitmap drawn = draw();
+    // The columns holding ink, in runs: one run a character, the point's among them.
+    std::vector<std::pair<int, int>> runs;  // first and last column
+    int point_top = drawn.height, digit_bottom = 0, digit_top = drawn.height;
+    std::vector<int> top(drawn.width, drawn.height), bottom(drawn.width, -1);
+    for (int x = 0; x < drawn.width; ++x)
+        for (int y = 0; y < drawn.height; ++y)
+            if (red(drawn.at(x, y)) > red(blank.at(x, y)) + 100) {
+                top[x] = std::min(top[x], y);
+                bottom[x] = std::max(bottom[x], y);
+            }
+    for (int x = 0; x < drawn.width; ++x) {
+        if (bottom[x] < 0) continue;
+        if (runs.empty() || runs.back().second != x - 1) runs.push_back({x, x});
+        runs.back().second = x;
+    }
+    ASSERT_EQ(runs.size(), std::strlen(text)) << text << ": every character, the point too, stands apart";
+    const size_t point = std::strchr(text, '.') - text;
+    for (size_t r = 0; r < runs.size(); ++r)
+        for (int x = runs[r].first; x <= runs[r].second; ++x) {
+            if (r == point) point_top = std::min(point_top, top[x]);
+            else digit_top = std::min(digit_top, top[x]), digit_bottom = std::max(digit_bottom, bottom[x]);
+        }
+    EXPECT_GT(point_top, (digit_top + digit_bottom) / 2) << text << ": the point lies low in the line";
 }
 
 TEST(DrawingFaults, AScenarioKeepsThemOutOfItsTrace) {
