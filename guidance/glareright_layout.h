@@ -57,11 +57,16 @@ constexpr Place IAS_WINDOW = window_at(150, 92);
 constexpr Place MACH_WINDOW = over(IAS_WINDOW);
 constexpr Place HEADING_WINDOW = window_at(388, 72);
 // The vertical-speed windows: a signed speed fills its box ("-9900", five segment digits of 20
-// pixels); the level window, 15 pixels right of the other two, shows "0000". The frame on the face
-// (467 to 577) holds the texts of all three.
+// pixels); the level window, 15 pixels right of the other two, shows "0000". A text is centred in
+// its box, so the four digits of a signed speed stand half a sign right of their box's centre: the
+// level window's box is as much wider than 15 pixels on the right, which puts its "0000" under the
+// digits of "+8888" in the lamp test. The frame on the face (467 to 577) holds the texts of all three.
+constexpr int32_t SEGMENT_DIGIT_WIDTH = 20;
+constexpr int32_t LEVEL_WINDOW_SHIFT = 15;
 constexpr Place CLIMB_WINDOW = window_at(469, 102);
 constexpr Place DESCENT_WINDOW = over(CLIMB_WINDOW);
-constexpr Place LEVEL_WINDOW = window_at(CLIMB_WINDOW.x + 15, CLIMB_WINDOW.width);
+constexpr Place LEVEL_WINDOW = window_at(CLIMB_WINDOW.x + LEVEL_WINDOW_SHIFT,
+                                         CLIMB_WINDOW.width + SEGMENT_DIGIT_WIDTH - 2 * LEVEL_WINDOW_SHIFT);
 constexpr Place ALTITUDE_WINDOW = window_at(716, 120);
 constexpr Place LOW_ALTITUDE_WINDOW = over(ALTITUDE_WINDOW);
 constexpr Place LOCALIZER_TAP = area(0, 158, 30, 10);

@@ -1,12 +1,15 @@
 // The right glareshield autopilot panels, glass and analog: the update rules with their exact
 // timers, the EPR-limit nudging, the navigation-source toggle and its read-back, the windows at
 // their edges, every control, and what the two variants do differently.
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "draw.h"
 #include "support.h"
 
 namespace {
@@ -368,6 +371,36 @@ TEST_P(RightPanel, WindowsAtTheirEdges) {
     cell("ldcbus") = 2;
     run(1);
     for (const char* w : WINDOWS) EXPECT_FALSE(shown(w)) << "unpowered: " << w;
+}
+
+// In the lamp test at zero vertical speed the level window's "0000" lies under the four digits of
+// the climb window's "+8888", digit over digit.
+TEST_P(RightPanel, LampTestZeroStringLiesUnderTheClimbDigits) {
+    run(2);
+    cell("test") = 1;
+    host().set_token(AUTOPILOT_SELECTED_VERTICAL_SPEED, 0);
+    run(1);
+    ASSERT_EQ(text("climb_window"), "+8888");
+    ASSERT_EQ(text("level_window"), "0000");
+    const host::LoadedModule& m = host().module(GetParam());
+    auto drawn_alone = [&](const char* place, const char* other) {
+        std::string kept = text(other), own = text(place);
+        std::strcpy(element(other).text, "");
+        std::strcpy(element(place).text, "");
+        host::Bitmap blank = host::render_gauge(m, false);
+        std::strcpy(element(place).text, own.c_str());
+        host::Bitmap picture = host::render_gauge(m, false);
+        std::strcpy(element(other).text, kept.c_str());
+        int left = picture.width, right = -1;
+        for (int y = 0; y < picture.height; ++y)
+            for (int x = 0; x < picture.width; ++x)
+                if (picture.at(x, y) != blank.at(x, y)) left = std::min(left, x), right = std::max(right, x);
+        return std::make_pair(left, right);
+    };
+    auto [climb_left, climb_right] = drawn_alone("climb_window", "level_window");
+    auto [level_left, level_right] = drawn_alone("level_window", "climb_window");
+    EXPECT_LE(std::abs(level_right - climb_right), 1) << "0000 ends at " << level_right << ", +8888 at " << climb_right;
+    EXPECT_GT(level_left, climb_left + 10) << "the sign stands left of the zero string";
 }
 
 // Switch pictures follow their tokens and the TURB light its cell; no other value leaves the two
