@@ -3,8 +3,6 @@
 // the host draws it, powered and lit; a box of its face is probed.
 #include <algorithm>
 #include <initializer_list>
-#include <memory>
-#include <string>
 
 #include "draw.h"
 #include "support.h"
@@ -28,11 +26,13 @@ struct Probe {
     int x, y, w, h;
 };
 
-host::Bitmap drawn_by_night(host::Host& h, const std::string& gauge) {
+// The brightest channel in the probe's box, the gauge powered and lit and drawn by night.
+uint32_t brightest_by_night(const Probe& p) {
+    host::Host h;
     power_panel(h, {"emergac", "leftlights", "centerlights"});
-    h.load(panel_module(gauge));
+    h.load(panel_module(p.gauge));
     h.run_frames(3);
-    return host::render_gauge(h.module(gauge), true);
+    return brightest(host::render_gauge(h.module(p.gauge), true), p.x, p.y, p.w, p.h);
 }
 
 // A lit legend reads by night: its ink is near its daytime brightness, not a quarter of it.
@@ -50,11 +50,7 @@ TEST(NightLegends, LegendsReadByDayStayLitByNight) {
         {"ryxaudiog", "VOICE on its button, off", 393, 290, 30, 10},
         {"ryxaudios", "VHF-2 on its MIC SEL button, off", 105, 48, 30, 10},
     };
-    for (const Probe& p : lit_legends) {
-        host::Host h;
-        host::Bitmap night = drawn_by_night(h, p.gauge);
-        EXPECT_GE(brightest(night, p.x, p.y, p.w, p.h), 150u) << p.gauge << ": " << p.what;
-    }
+    for (const Probe& p : lit_legends) EXPECT_GE(brightest_by_night(p), 150u) << p.gauge << ": " << p.what;
 }
 
 // The standby attitude indicator's bezel is drawn bright while lit; its plate is near black, so
@@ -65,11 +61,7 @@ TEST(NightLegends, TheStandbyAttitudePlateIsNoBrighterThanTheDarkenedPanel) {
         {"ryxstbyadicombo", "bezel plate, upper right corner", 190, 0, 20, 20},
         {"ryxstbyadicombo", "lower bezel plate beside its legend", 52, 156, 20, 6},
     };
-    for (const Probe& p : plates) {
-        host::Host h;
-        host::Bitmap night = drawn_by_night(h, p.gauge);
-        EXPECT_LE(brightest(night, p.x, p.y, p.w, p.h), 32u) << p.gauge << ": " << p.what;
-    }
+    for (const Probe& p : plates) EXPECT_LE(brightest_by_night(p), 32u) << p.gauge << ": " << p.what;
 }
 
 }  // namespace
