@@ -1,0 +1,67 @@
+// By night with the panel lights on, the legends a pilot reads by day stay lit, and no plate of a
+// lit overlay keeps its daytime grey among the darkened faces around it. Each gauge is drawn as
+// the host draws it, powered and lit; a box of its face is probed.
+#include <algorithm>
+#include <initializer_list>
+
+#include "draw.h"
+#include "support.h"
+
+namespace {
+
+// The brightest channel of any pixel in the box.
+uint32_t brightest(const host::Bitmap& b, int x, int y, int w, int h) {
+    uint32_t most = 0;
+    for (int j = y; j < y + h; ++j)
+        for (int i = x; i < x + w; ++i) {
+            uint32_t p = b.at(i, j);
+            most = std::max({most, (p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF});
+        }
+    return most;
+}
+
+struct Probe {
+    const char* gauge;
+    const char* what;
+    int x, y, w, h;
+};
+
+// The brightest channel in the probe's box, the gauge powered and lit and drawn by night.
+uint32_t brightest_by_night(const Probe& p) {
+    host::Host h;
+    power_panel(h, {"emergac", "leftlights", "centerlights"});
+    h.load(panel_module(p.gauge));
+    h.run_frames(3);
+    return brightest(host::render_gauge(h.module(p.gauge), true), p.x, p.y, p.w, p.h);
+}
+
+// A lit legend reads by night: its ink is near its daytime brightness, not a quarter of it.
+TEST(NightLegends, LegendsReadByDayStayLitByNight) {
+    const Probe lit_legends[] = {
+        {"ryxstbyadicombo", "PULL TO CAGE", 85, 186, 71, 9},
+        {"ryxstbyadicombo", "ATTITUDE", 80, 160, 50, 10},
+        {"ryxstbyaltim", "MB", 68, 111, 16, 8},
+        {"ryxstbyaltim", "IN HG", 109, 111, 30, 8},
+        {"ryxstbyaltim", "STBY of STBY ALT, beside the pointer at 0 ft", 75, 65, 18, 6},
+        {"ryxstbyaltim", "BARO", 171, 120, 30, 8},
+        {"ryxstbyaltim", "KT", 4, 180, 12, 7},
+        {"ryxadisteam", "TEST on its button", 38, 312, 28, 9},
+        {"ryxaudiog", "HF-2 on its button, off", 249, 124, 30, 10},
+        {"ryxaudiog", "VOICE on its button, off", 393, 290, 30, 10},
+        {"ryxaudios", "VHF-2 on its MIC SEL button, off", 105, 48, 30, 10},
+    };
+    for (const Probe& p : lit_legends) EXPECT_GE(brightest_by_night(p), 150u) << p.gauge << ": " << p.what;
+}
+
+// The standby attitude indicator's bezel is drawn bright while lit; its plate is near black, so
+// that by night it is no brighter than the darkened panel grey around the instrument.
+TEST(NightLegends, TheStandbyAttitudePlateIsNoBrighterThanTheDarkenedPanel) {
+    const Probe plates[] = {
+        {"ryxstbyadicombo", "bezel plate, upper left corner", 0, 0, 20, 20},
+        {"ryxstbyadicombo", "bezel plate, upper right corner", 190, 0, 20, 20},
+        {"ryxstbyadicombo", "lower bezel plate beside its legend", 52, 156, 20, 6},
+    };
+    for (const Probe& p : plates) EXPECT_LE(brightest_by_night(p), 32u) << p.gauge << ": " << p.what;
+}
+
+}  // namespace
