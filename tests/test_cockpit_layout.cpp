@@ -146,7 +146,7 @@ TEST_P(CockpitLayout, TheMainPanelsSectionsHoldTheirGaugesAndTheWindowEndsWithTh
     EXPECT_NEAR((engines_left + engines_right) / 2, (seam[0] + seam[1]) / 2, 1.0)
         << "the engine displays from " << engines_left << " to " << engines_right << ", the seams at " << seam[0] << " and "
         << seam[1];
-    for (const char* captains : {"ryxairspeed", "ryxaltimeter", "ryxvsi"}) {
+    for (const char* captains : {"ryxairspeed", "ryxaltimeter", "ryxvsi", "ryxrmiglass"}) {
         const host::PanelGauge* g = any_of(main, {captains});
         ASSERT_TRUE(g) << captains;
         EXPECT_EQ(section(*g), 0) << captains << " off the captain's panel";
