@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# The page of every picture a run of the host drew: <pictures>/index.html, the cockpit windows
-# grouped by cockpit (the panel configuration their scenario read), then the gauges grouped by
-# subsystem and gauge, each picture with its file name and a relative link to it.
+# The page of every picture a run of the host drew: <pictures>/index.html. At its top the contents,
+# every cockpit and every gauge by its plain name, each linked to its place on the page; then the
+# cockpit windows grouped by cockpit (the panel configuration their scenario read), each stage of a
+# cockpit a group that folds; then the gauges grouped by subsystem, in the order of their plain
+# names. Each picture shows with its file name and a relative link to it.
 #   picture_index.sh <trace of the run> <pictures dir> <source dir>
-# Fails, after writing the page, when a gauge of the panel has no picture by day or none by night.
+# Fails, after writing the page, when a gauge of the panel has no picture by day or none by night,
+# or no plain name below.
 set -euo pipefail
 trace=$1 pictures=$2 source=$3
 
@@ -19,27 +22,124 @@ declare -A title=(
   [pedestal]="Audio control and pitch-trim panels"
 )
 
+# What a pilot calls each gauge; a gauge built once per cockpit or airframe says which it is.
+declare -A plain=(
+  [ryxengine1]="Primary engine display"
+  [ryxengine2]="Secondary engine display"
+  [ryxtcpsteam]="Thrust rating computer"
+  [ryxartsteam]="Automatic reserve thrust and assumed temperature panel"
+  [ryxassumed]="Assumed temperature panel, fixed picture"
+  [ryxrightsteam]="Engine oil panel"
+  [ryxleftstack]="Left engine gauge stack"
+  [ryxrightstack]="Right engine gauge stack"
+  [ryxglarerightg]="Right glareshield autopilot panel, glass"
+  [ryxglarerights]="Right glareshield autopilot panel, analog"
+  [ryxglare]="One-piece glareshield panel"
+  [ryxglareleft]="Left glareshield panel"
+  [ryxapstatus]="Flight-mode annunciator"
+  [ryxfmc]="Flight management computer"
+  [ryxtps82]="Takeoff performance system, airframe 82"
+  [ryxtps83]="Takeoff performance system, airframe 83"
+  [ryxtps]="Reduced takeoff performance card"
+  [ryxpostg]="Windshield centre post, glass"
+  [ryxpost]="Windshield centre post"
+  [ryxpfd]="Primary flight display"
+  [ryxpfdalt]="Primary flight display without compact format"
+  [ryxnd]="Navigation display"
+  [ryxndnogps]="Navigation display without map"
+  [ryxpfdset]="PFD setting panel"
+  [ryxpfdsetalt]="PFD setting panel without COMPACT"
+  [ryxhsisetglass]="EFIS control panel, glass"
+  [ryxhsisetcombo]="EFIS control panel, combined"
+  [ryxhsiset]="HSI setting panel"
+  [ryxcaws1]="Caution message line"
+  [ryxannelecs]="Electrical annunciator panel, analog"
+  [ryxannelecc]="Electrical annunciator panel, combined"
+  [ryxannhyds]="Hydraulic and anti-skid annunciator panel, analog"
+  [ryxannhydc]="Hydraulic and anti-skid annunciator panel, combined"
+  [ryxanndoorss]="Doors annunciator panel, analog"
+  [ryxanndoorsc]="Doors annunciator panel, combined"
+  [ryxannmisc1s]="Miscellaneous annunciator panel 1"
+  [ryxannmisc2s]="Miscellaneous annunciator panel 2"
+  [ryxfuelpanel]="Engine start and fuel pump panel"
+  [ryxfuel]="Fuel quantity indicator"
+  [ryxaircond]="Air conditioning panel"
+  [ryxhydsteam]="Hydraulic pump panel, analog"
+  [ryxhyd82]="Hydraulic pump panel, airframe 82"
+  [ryxhyd]="Hydraulic pump panel, small"
+  [ryxpressgauges]="Pressurisation gauges"
+  [ryxsimpanel]="Failure simulation panel"
+  [ryxadisteam]="Attitude director indicator"
+  [ryxaltimeter]="Altimeter"
+  [ryxairspeed]="Airspeed indicator"
+  [ryxvsi]="Vertical speed indicator"
+  [ryxrmiglass]="Radio magnetic indicator"
+  [ryxstbyadicombo]="Standby attitude indicator, left panel lights"
+  [ryxstbyadinovc]="Standby attitude indicator, centre panel lights"
+  [ryxstbyaltimg]="Standby altimeter, centre panel lights"
+  [ryxstbyaltim]="Standby altimeter, left panel lights"
+  [ryxthrottle]="Pitch trim panel"
+  [ryxaudiog]="Audio control panel, glass"
+  [ryxaudios]="Audio control panel, analog"
+)
+
 # Every gauge of a subsystem, as its folder's build declares them: "<subsystem> <gauge>" lines.
 gauges=$(for s in "${subsystems[@]}"; do
   grep -o 'add_gauge(ryx[a-z0-9]*' "$source/$s/CMakeLists.txt" | sed "s/^add_gauge(/$s /"
 done)
 
-# Each picture once, in the order first drawn: "gauge <name> <file>" or "window <cockpit> <file>".
-pictures_drawn=$(awk -v gauges="$(echo "$gauges" | cut -d' ' -f2 | tr '\n' ' ')" '
+# Each picture once, in the order first drawn: "gauge <name> <file>", or for a panel window
+# "window <cockpit> <scenario> <stage> <file>", the stage being the picture's label without the
+# window's name, the cockpit's and the time of day ("-" without a label); windows drawn outside a
+# panel's scenario are the cockpit "other". The windows' names come from the panel file, which the
+# trace names relative to its scenario's folder.
+pictures_drawn=$(awk -v gauges="$(echo "$gauges" | cut -d' ' -f2 | tr '\n' ' ')" -v source="$source" '
   BEGIN { n = split(gauges, list, " "); for (i = 1; i <= n; ++i) gauge[list[i]] = 1 }
-  /^== .*\.scn$/ { cockpit = "" }
-  /^panel .*: [0-9]+ gauges in/ { cockpit = $2; sub(/:$/, "", cockpit); sub(/.*\//, "", cockpit); sub(/\.cfg$/, "", cockpit) }
+  function read_windows(path,   line, count, section) {
+    delete window
+    count = 0
+    while ((getline line < path) > 0) {
+      sub(/(\/\/|;).*/, "", line); gsub(/[ \t\r]/, "", line)
+      if (line ~ /^\[Window[0-9]+\]$/) { section = substr(line, 2, length(line) - 2); window[++count] = section }
+      else if (line ~ /^name=/ && count > 0) window[count] = substr(line, 6)
+    }
+    close(path)
+    windows = count
+  }
+  /^== .*\.scn$/ { cockpit = ""; windows = 0; scenario = $2; sub(/.*\//, "", scenario); folder = $2; sub(/[^\/]*$/, "", folder) }
+  /^panel .*: [0-9]+ gauges in/ {
+    file = $2; sub(/:$/, "", file)
+    cockpit = file; sub(/.*\//, "", cockpit); sub(/\.cfg$/, "", cockpit)
+    read_windows(file ~ /^\// ? file : source "/" folder file)
+  }
   /^picture / {
     file = $2; sub(/.*\//, "", file)
     if (seen[file]++) next
     name = file; sub(/-(day|night)\.png$/, "", name)
     found = ""
     for (g in gauge) if (name == g || index(name, g "-") == 1) found = g
-    if (found != "") print "gauge", found, file
-    else print "window", (cockpit == "" ? "other" : cockpit), file
+    if (found != "") { print "gauge", found, file; next }
+    stage = ""
+    for (i = 1; i <= windows; ++i)
+      if (name == window[i]) stage = "-"
+      else if (index(name, window[i] "-") == 1 && length(window[i]) + 1 > length(stage)) stage = substr(name, length(window[i]) + 2)
+    if (cockpit == "" || stage == "") { print "window other", scenario, name, file; next }
+    if (index(stage, cockpit "-") == 1) stage = substr(stage, length(cockpit) + 2)
+    print "window", cockpit, scenario, stage, file
   }' "$trace")
 
 figure() { printf '<figure><a href="%s"><img src="%s" loading="lazy" alt="%s"></a><figcaption>%s</figcaption></figure>\n' "$1" "$1" "$1" "$1"; }
+cockpits=$(echo "$pictures_drawn" | awk '$1 == "window" { print $2 }' | awk '!seen[$0]++')
+cockpit_title() { if [ "$1" = other ]; then echo "Other windows"; else echo "${1^} cockpit"; fi; }
+# "<scenario> <stage>" of a cockpit, in the order first drawn.
+stages_of() { echo "$pictures_drawn" | awk -v c="$1" '$1 == "window" && $2 == c && !seen[$3 " " $4]++ { print $3, $4 }'; }
+stage_title() { if [ "$1" = - ]; then echo "unlabelled"; else echo "${1//-/ }"; fi; }
+gauge_title() { echo "${plain[$1]:-$1} ($1)"; }
+# The gauges of a subsystem in the order of their plain names.
+gauges_of() {
+  for g in $(echo "$gauges" | awk -v s="$1" '$1 == s { print $2 }'); do echo "${plain[$g]:-$g}|$g"; done |
+    LC_ALL=C sort | cut -d'|' -f2
+}
 
 {
   cat <<'EOF'
@@ -48,23 +148,55 @@ figure() { printf '<figure><a href="%s"><img src="%s" loading="lazy" alt="%s"></
 <style>
 body { background: #202020; color: #ddd; font-family: sans-serif; margin: 1em 2em; }
 h2 { border-bottom: 1px solid #555; margin-top: 2em; }
-h3 { font-family: monospace; margin: 1.2em 0 0.4em; }
+h3 { margin: 1.2em 0 0.4em; }
+nav h2 { margin-top: 0.5em; }
+nav h3 { margin: 0.8em 0 0.2em; font-size: 1em; }
+nav ul { margin: 0; padding-left: 1.2em; }
+nav .gauges { columns: 3 24em; column-gap: 2em; }
+nav .subsystem { break-inside: avoid; }
+details { margin: 0.3em 0; }
+summary { cursor: pointer; font-size: 1.05em; padding: 0.2em 0; }
+summary small, h2 small, h3 small { color: #999; font-weight: normal; }
 figure { display: inline-block; vertical-align: top; margin: 0 1em 1em 0; }
 img { display: block; max-width: 100%; image-rendering: pixelated; }
 figcaption { font-family: monospace; font-size: 0.85em; margin-top: 0.2em; }
 a { color: inherit; }
+nav a, a.top { color: #8cf; }
+a.top { font-size: 0.8em; font-weight: normal; margin-left: 1em; }
 </style></head><body>
 <h1>Panel pictures</h1>
+<p>Every picture of the run: each cockpit's windows stage by stage (a stage opens when clicked), then
+every gauge by subsystem, by day and by night. A picture opens at full size when clicked.</p>
 EOF
-  echo '<h2>Cockpit windows</h2>'
-  for cockpit in $(echo "$pictures_drawn" | awk '$1 == "window" { print $2 }' | awk '!seen[$0]++'); do
-    echo "<h3>$cockpit</h3>"
-    echo "$pictures_drawn" | awk -v c="$cockpit" '$1 == "window" && $2 == c { print $3 }' | while read -r f; do figure "$f"; done
+  echo '<nav id="contents"><h2>Contents</h2>'
+  echo '<h3><a href="#cockpits">Cockpit windows</a></h3><ul>'
+  for c in $cockpits; do
+    echo "<li><a href=\"#cockpit-$c\">$(cockpit_title "$c")</a> <small>($(stages_of "$c" | wc -l) stages)</small></li>"
   done
+  echo '</ul>'
+  echo '<h3><a href="#gauges">Gauges</a></h3><div class="gauges">'
   for s in "${subsystems[@]}"; do
-    echo "<h2>${title[$s]} ($s/)</h2>"
-    for g in $(echo "$gauges" | awk -v s="$s" '$1 == s { print $2 }'); do
-      echo "<h3>$g</h3>"
+    echo "<div class=\"subsystem\"><h3><a href=\"#subsystem-$s\">${title[$s]}</a></h3><ul>"
+    for g in $(gauges_of "$s"); do echo "<li><a href=\"#$g\">$(gauge_title "$g")</a></li>"; done
+    echo '</ul></div>'
+  done
+  echo '</div></nav>'
+
+  echo '<h2 id="cockpits">Cockpit windows<a class="top" href="#contents">contents</a></h2>'
+  for c in $cockpits; do
+    echo "<h3 id=\"cockpit-$c\">$(cockpit_title "$c")<a class=\"top\" href=\"#contents\">contents</a></h3>"
+    stages_of "$c" | while read -r scenario stage; do
+      files=$(echo "$pictures_drawn" | awk -v c="$c" -v sc="$scenario" -v st="$stage" '$1 == "window" && $2 == c && $3 == sc && $4 == st { print $5 }')
+      echo "<details><summary>$(stage_title "$stage") <small>($scenario, $(echo "$files" | wc -l) pictures)</small></summary>"
+      for f in $files; do figure "$f"; done
+      echo '</details>'
+    done
+  done
+  echo '<h2 id="gauges">Gauges<a class="top" href="#contents">contents</a></h2>'
+  for s in "${subsystems[@]}"; do
+    echo "<h2 id=\"subsystem-$s\">${title[$s]} <small>($s/)</small><a class=\"top\" href=\"#contents\">contents</a></h2>"
+    for g in $(gauges_of "$s"); do
+      echo "<h3 id=\"$g\">$(gauge_title "$g")<a class=\"top\" href=\"#contents\">contents</a></h3>"
       echo "$pictures_drawn" | awk -v g="$g" '$1 == "gauge" && $2 == g { print $3 }' | while read -r f; do figure "$f"; done
     done
   done
@@ -73,11 +205,14 @@ EOF
 
 missing=0
 for g in $(echo "$gauges" | cut -d' ' -f2); do
-  for when in day night; do
-    if ! echo "$pictures_drawn" | awk -v g="$g" -v w="-$when.png" '$1 == "gauge" && $2 == g && substr($3, length($3) - length(w) + 1) == w { found = 1 } END { exit !found }'; then
-      echo "picture index: $g has no picture by $when" >&2
-      missing=1
-    fi
-  done
+  if [ -z "${plain[$g]:-}" ]; then
+    echo "picture index: $g has no plain name in tests/picture_index.sh" >&2
+    missing=1
+  fi
 done
+# Each gauge with a picture by day and one by night.
+echo "$gauges" | awk -v drawn="$pictures_drawn" '
+  BEGIN { n = split(drawn, line, "\n"); for (i = 1; i <= n; ++i) { split(line[i], f, " "); if (f[1] == "gauge" && match(f[3], /-(day|night)\.png$/)) has[f[2], substr(f[3], RSTART + 1, RLENGTH - 5)] = 1 } }
+  { for (w = 1; w <= 2; ++w) { when = w == 1 ? "day" : "night"; if (!has[$2, when]) { print "picture index: " $2 " has no picture by " when > "/dev/stderr"; bad = 1 } } }
+  END { exit bad }' || missing=1
 exit $missing

@@ -1,9 +1,11 @@
 // How the three cockpits are laid out (panels/): the captain's basic T on one line and at one
-// scale, the engine displays at the main panel's centre, the centre post at the windshield's, the
-// captain's setting panels on his side; and each window's background picture (file=), read when
-// the panel loads and drawn under the gauges.
+// scale, the main panel's three sections parted by its background's seams (the captain's, the
+// engine displays at the centre panel's centre, the first officer's) and the window no wider than
+// they, the centre post at the windshield's, the captain's setting panels on his side; and each
+// window's background picture (file=), read when the panel loads and drawn under the gauges.
 #include <cmath>
 #include <fstream>
+#include <vector>
 
 #include "draw.h"
 #include "element_names.h"
@@ -66,10 +68,11 @@ TEST_P(CockpitLayout, TheBasicTLiesOnOneLineAtOneScale) {
     const host::PanelGauge* airspeed = any_of(main, {"ryxairspeed"});
     const host::PanelGauge* attitude = any_of(main, {"ryxadisteam", "ryxpfd", "ryxpfdalt"});
     const host::PanelGauge* altimeter = any_of(main, {"ryxaltimeter"});
-    const host::PanelGauge* heading = any_of(main, {"ryxnd", "ryxndnogps"});
+    // The navigation display where the cockpit has one, the RMI in the analog cockpit.
+    const host::PanelGauge* heading = any_of(main, {"ryxnd", "ryxndnogps", "ryxrmiglass"});
+    const host::PanelGauge* rmi = any_of(main, {"ryxrmiglass"});
     const host::PanelGauge* vsi = any_of(main, {"ryxvsi"});
-    ASSERT_TRUE(airspeed && attitude && altimeter && vsi);
-    if (std::string(GetParam()) != "analog") ASSERT_TRUE(heading) << "the analog cockpit alone has no heading display";
+    ASSERT_TRUE(airspeed && attitude && altimeter && heading && vsi);
 
     // The line runs through the attitude sphere's centre and the dials' centres.
     const char* sphere = attitude->module == "ryxadisteam" ? "sphere" : "attitude_sphere";
@@ -80,34 +83,84 @@ TEST_P(CockpitLayout, TheBasicTLiesOnOneLineAtOneScale) {
     EXPECT_GE(box(*altimeter).x, box(*attitude).right()) << "altimeter right of it";
     EXPECT_GE(box(*vsi).y, box(*altimeter).bottom()) << "vertical speed under the altimeter";
     EXPECT_NEAR(box(*vsi).centre_x(), box(*altimeter).centre_x(), 1.0);
-    if (heading) {
-        EXPECT_GE(box(*heading).y, box(*attitude).bottom()) << "heading display below the attitude display";
-        EXPECT_NEAR(box(*heading).centre_x(), box(*attitude).centre_x(), 1.0);
-        EXPECT_EQ(heading->width, attitude->width) << "the two displays at one scale";
-    }
+    EXPECT_GE(box(*heading).y, box(*attitude).bottom()) << heading->module << " below the attitude display";
+    EXPECT_NEAR(box(*heading).centre_x(), box(*attitude).centre_x(), 1.0) << heading->module;
+    if (heading != rmi) EXPECT_EQ(heading->width, attitude->width) << "the two displays at one scale";
 
-    // One scale: the three dials of one size, whatever their faces' sizes, the displays larger.
+    // One scale: the three dials of one size, whatever their faces' sizes, the displays larger; the
+    // RMI a 3-inch instrument too, its case as wide as theirs (its face is taller than wide).
     for (const host::PanelGauge* dial : {altimeter, vsi}) {
         EXPECT_EQ(dial->width, airspeed->width) << dial->module;
         EXPECT_EQ(dial->height, airspeed->height) << dial->module;
     }
+    if (rmi) EXPECT_EQ(rmi->width, airspeed->width) << "the RMI at the dials' scale";
     EXPECT_GT(attitude->width, airspeed->width);
-    for (const host::PanelGauge* g : {airspeed, attitude, altimeter, heading, vsi})
+    for (const host::PanelGauge* g : {airspeed, attitude, altimeter, heading, vsi, rmi})
         if (g) expect_undistorted(*g);
 }
 
-TEST_P(CockpitLayout, EngineDisplaysAndCentrePostAtTheCentreSettingPanelsOnTheCaptainsSide) {
-    const host::PanelWindow& main = window("main");
-    double left = main.width, right = 0;
-    for (const host::PanelGauge& g : main.gauges)
-        if (g.module.rfind("ryxengine", 0) == 0 || g.module.find("stack") != std::string::npos ||
-            g.module == "ryxrightsteam") {
-            left = std::min(left, box(g).x);
-            right = std::max(right, box(g).right());
-        }
-    ASSERT_LT(left, right);
-    EXPECT_NEAR((left + right) / 2, main.width / 2.0, 1.0) << "the engine displays from " << left << " to " << right;
+// The seams of a background picture: the middles of its runs of columns of one colour from top to
+// bottom, a colour other than the panel's at its left edge.
+std::vector<double> seams(const host::Bitmap& picture) {
+    auto seam_column = [&](int x) {
+        for (int y = 1; y < picture.height; ++y)
+            if (picture.at(x, y) != picture.at(x, 0)) return false;
+        return picture.at(x, 0) != picture.at(0, 0);
+    };
+    std::vector<double> middles;
+    for (int x = 0; x < picture.width; ++x) {
+        if (!seam_column(x)) continue;
+        int first = x;
+        while (x + 1 < picture.width && seam_column(x + 1)) ++x;
+        middles.push_back((first + x + 1) / 2.0);
+    }
+    return middles;
+}
 
+bool is_engine_display(const std::string& module) {
+    return module.rfind("ryxengine", 0) == 0 || module.find("stack") != std::string::npos || module == "ryxrightsteam";
+}
+
+TEST_P(CockpitLayout, TheMainPanelsSectionsHoldTheirGaugesAndTheWindowEndsWithThem) {
+    const host::PanelWindow& main = window("main");
+    std::vector<double> seam = seams(main.background);
+    ASSERT_EQ(seam.size(), 2u) << "the captain's panel, the centre panel and the first officer's";
+    // The section a gauge lies in: 0, 1 or 2, and -1 across a seam.
+    auto section = [&](const host::PanelGauge& g) {
+        Box b = box(g);
+        if (b.right() <= seam[0]) return 0;
+        if (b.x >= seam[0] && b.right() <= seam[1]) return 1;
+        return b.x >= seam[1] ? 2 : -1;
+    };
+    double left = main.width, right = 0, engines_left = main.width, engines_right = 0;
+    for (const host::PanelGauge& g : main.gauges) {
+        EXPECT_NE(section(g), -1) << g.module << " from " << g.x << " to " << box(g).right() << " across a seam";
+        left = std::min(left, box(g).x);
+        right = std::max(right, box(g).right());
+        if (!is_engine_display(g.module)) continue;
+        EXPECT_EQ(section(g), 1) << g.module << " off the centre panel";
+        engines_left = std::min(engines_left, box(g).x);
+        engines_right = std::max(engines_right, box(g).right());
+    }
+    ASSERT_LT(engines_left, engines_right);
+    EXPECT_NEAR((engines_left + engines_right) / 2, (seam[0] + seam[1]) / 2, 1.0)
+        << "the engine displays from " << engines_left << " to " << engines_right << ", the seams at " << seam[0] << " and "
+        << seam[1];
+    for (const char* captains : {"ryxairspeed", "ryxaltimeter", "ryxvsi", "ryxrmiglass"}) {
+        const host::PanelGauge* g = any_of(main, {captains});
+        ASSERT_TRUE(g) << captains;
+        EXPECT_EQ(section(*g), 0) << captains << " off the captain's panel";
+    }
+    for (const char* first_officers : {"ryxtcpsteam", "ryxfuel"}) {
+        const host::PanelGauge* g = any_of(main, {first_officers});
+        ASSERT_TRUE(g) << first_officers;
+        EXPECT_EQ(section(*g), 2) << first_officers << " off the first officer's panel";
+    }
+    EXPECT_NEAR(main.width - right, left, 1.0) << "the window's margin right of its gauges as left of them";
+}
+
+TEST_P(CockpitLayout, CentrePostAtTheWindshieldsCentreSettingPanelsOnTheCaptainsSide) {
+    const host::PanelWindow& main = window("main");
     const host::PanelWindow& glareshield = window("glareshield");
     const host::PanelGauge* post = any_of(glareshield, {"ryxpost", "ryxpostg"});
     ASSERT_TRUE(post);
