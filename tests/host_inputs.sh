@@ -77,8 +77,8 @@ mv beside/so/ryxvsi.gau beside/so/ryxvsi.so
 cp "$modules/ryxvsi.places" beside/no-bitmaps
 cp "$modules/../test-modules/ryxfaricon.gau" "$modules/../test-modules/ryxfarrect.gau" far/
 # The native form reads a gauge's bitmaps from <module>.bitmaps beside it; the Windows form from the
-# module's resources, where the files of these cases are not read: a case that says "native form
-# only" is the native form's alone.
+# module's resources, where the files of these cases are not read, and it sees no FIFO at all (under
+# wine one is no file): a case that says "native form only" is the native form's alone.
 if [ -d "$modules/ryxvsi.bitmaps" ]; then
   face=$(sed -n 's/^face \([0-9]*\) .*/\1/p' "$modules/ryxvsi.places")
   for name in folder fifo lowest-height; do
@@ -89,7 +89,7 @@ if [ -d "$modules/ryxvsi.bitmaps" ]; then
   mkfifo "bitmaps-fifo/ryxvsi.bitmaps/$face.bmp"
   bmp "bitmaps-lowest-height/ryxvsi.bitmaps/$face.bmp" 107 -2147483648 24 0 0
 else
-  grep -l '^# native form only' ./*.scn | xargs rm -f
+  grep -l -d skip '^# native form only' ./*.scn | xargs rm -f
 fi
 
 failed=0
