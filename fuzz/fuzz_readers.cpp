@@ -1,7 +1,9 @@
 // libFuzzer's entry points for the host's own readers, which need no module: the scenario reader,
-// the panel configuration reader and the loader's checks of a module file before it is opened.
-// An input is up to three files, split at the first two lines that hold only "%%": a scenario, a
-// panel configuration (which the scenario may read as "panel.cfg"), and the bytes of a module file.
+// the panel configuration reader, the loader's checks of a module file before it is opened, the
+// bitmap reader and the places reader. An input is up to five files, split at the first four lines
+// that hold only "%%": a scenario, a panel configuration (which the scenario may read as
+// "panel.cfg"), the bytes of a module file, a bitmap (read as a file and as a module's resource)
+// and a places file.
 // Each reader may refuse its file only by its own error; any other exception, a crash, a hang or a
 // sanitizer report is a finding.
 #include <fcntl.h>
@@ -14,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "bitmap.h"
+#include "element_names.h"
 #include "loader.h"
 #include "panel_config.h"
 #include "scenario.h"
@@ -30,7 +34,7 @@ const std::string SEPARATOR = "\n%%\n";
 std::string folder;
 
 void remove_folder() {
-    for (const char* name : {"/panel.cfg", "/module.gau", "/modules", "/pictures", ""}) {
+    for (const char* name : {"/panel.cfg", "/module.gau", "/picture.bmp", "/module.places", "/modules", "/pictures", ""}) {
         std::string path = folder + name;
         if (std::remove(path.c_str()) != 0 && name[0] == 0) std::perror(path.c_str());
     }
@@ -51,7 +55,7 @@ std::vector<std::string> split_input(const uint8_t* data, size_t size) {
     std::string input(reinterpret_cast<const char*>(data), size);
     std::vector<std::string> parts;
     size_t at = 0;
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < 4; ++i) {
         size_t end = input.find(SEPARATOR, at);
         if (end == std::string::npos) break;
         parts.push_back(input.substr(at, end - at));
@@ -109,6 +113,29 @@ void check_module(const std::string& bytes) {
     }
 }
 
+// As the native form reads a bitmap file beside a module, and as the Windows form reads a module's
+// BITMAP resource: the same bytes without the file header.
+void read_bitmap(const std::string& bytes) {
+    std::string path = folder + "/picture.bmp";
+    write_file(path, bytes);
+    host::Bitmap bitmap;
+    host::bitmap_fault(path, bitmap);
+    if (bytes.size() < 14) return;
+    auto dib = reinterpret_cast<const unsigned char*>(bytes.data()) + 14;
+    const uint64_t size = bytes.size() - 14;
+    const uint64_t header = size < 4 ? 0 : dib[0] | dib[1] << 8 | dib[2] << 16 | static_cast<uint64_t>(dib[3]) << 24;
+    host::read_dib(dib, size, header, bitmap);
+}
+
+void read_places(const std::string& text) {
+    std::string path = folder + "/module.places";
+    write_file(path, text);
+    try {
+        host::read_places(path);
+    } catch (const std::runtime_error&) {
+    }
+}
+
 }  // namespace
 
 // An input frees some 50 KB; the sanitizer's default 256 MB quarantine of freed blocks would hand
@@ -138,5 +165,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     read_scenario(parts[0]);
     if (parts.size() > 2) check_module(parts[2]);
+    if (parts.size() > 3) read_bitmap(parts[3]);
+    if (parts.size() > 4) read_places(parts[4]);
     return 0;
 }

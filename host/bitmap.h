@@ -9,6 +9,9 @@
 
 namespace host {
 
+// The widest and tallest picture the host reads or makes: a bitmap, a panel window, a gauge's size.
+constexpr int MAX_PICTURE_SIDE = 8192;
+
 struct Bitmap {
     int width = 0;
     int height = 0;
@@ -17,12 +20,32 @@ struct Bitmap {
 };
 
 bool write_bmp(const std::string& path, const Bitmap& bitmap);
-// While file readings are kept (kept_readings.h), a file read before and unchanged is not decoded again.
+
+// What bitmap_fault says when there is no file of the name at all.
+extern const char* const NO_BITMAP_FILE;
+
+// Reads the file at `path` into `bitmap`: "" when it is a 24-bit uncompressed BMP this host reads,
+// else why not, NO_BITMAP_FILE for no file of that name. Only a regular file is opened (a FIFO
+// would block the reader), and its header is checked before any picture is made of it. While file
+// readings are kept (kept_readings.h), a file read before and unchanged is not decoded again.
+std::string bitmap_fault(const std::string& path, Bitmap& bitmap);
 bool read_bmp(const std::string& path, Bitmap& bitmap);
 
+// The message for a bitmap that `fault` says could not be read: "no <what> (<where>)" for a
+// missing file, else "<what> is no 24-bit uncompressed BMP (<where>: <fault>)".
+std::string bitmap_message(const std::string& what, const std::string& where, const std::string& fault);
+
+// Why the bytes of a bitmap from its info header on (`size` of them, its rows `pixels_at` bytes
+// after the header's start) are no picture this host reads, "" when `bitmap` holds them.
+std::string read_dib(const unsigned char* dib, uint64_t size, uint64_t pixels_at, Bitmap& bitmap);
+
 #if defined(_WIN32)
-// The BITMAP resource `id` of the loaded module `module` (its HMODULE).
-bool read_bitmap_resource(void* module, int id, Bitmap& bitmap);
+// The BITMAP resource `id` of the loaded module `module` (its HMODULE): "" when `bitmap` holds it,
+// else why not, NO_BITMAP_FILE for no such resource.
+std::string bitmap_resource_fault(void* module, int id, Bitmap& bitmap);
+inline bool read_bitmap_resource(void* module, int id, Bitmap& bitmap) {
+    return bitmap_resource_fault(module, id, bitmap).empty();
+}
 #endif
 
 }  // namespace host

@@ -12,9 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include <sys/stat.h>
-
 #include "kept_readings.h"
+#include "words.h"
 
 namespace host {
 namespace {
@@ -155,9 +154,7 @@ std::string pixels(double v) {
 std::string element_name(const LoadedModule& m, size_t index) {
     const gauge::Element& e = *m.elements[index];
     for (const NamedPlace& p : m.places)
-        if (p.place.bitmap == e.resource_id && p.place.x == e.position.x && p.place.y == e.position.y &&
-            p.place.width == e.box_width && p.place.height == e.box_height)
-            return p.name;
+        if (is_at(e, p.place)) return p.name;
     return "element " + std::to_string(index + 1);
 }
 
@@ -315,12 +312,8 @@ const Bitmap& module_bitmap(const LoadedModule& m, const std::string& directory,
     if (it != m.bitmaps.end()) return it->second;
     Bitmap b;
     std::string path = bitmap_path(directory, id);
-    if (!read_bmp(path, b)) {
-        struct stat st;
-        bool there = stat(path.c_str(), &st) == 0;
-        throw DrawError(m.name + ": " + (there ? "bitmap " + std::to_string(id) + " is no 24-bit uncompressed BMP" : "no bitmap " + std::to_string(id)) +
-                        " (" + path + ")");
-    }
+    std::string fault = bitmap_fault(path, b);
+    if (!fault.empty()) throw DrawError(m.name + ": " + bitmap_message("bitmap " + std::to_string(id), path, fault));
     return m.bitmaps[id] = std::move(b);
 }
 
@@ -381,9 +374,47 @@ private:
         });
     }
 
+    // A picture wholly off the face is not handed to cairo, whose pixel arithmetic fails for one far
+    // off (a whole drawing lost to "out of memory"); it would show none of itself anyway. One farther
+    // than REACH off (a huge finite value placing it) is said so.
+    static constexpr double REACH = 4.0 * MAX_PICTURE_SIDE;
+
     void blit(int id, bool bright, double x, double y) {
-        cairo_set_source_surface(cr_, surface(id, bright), x, y);
+        cairo_surface_t* picture = surface(id, bright);
+        const double w = cairo_image_surface_get_width(picture), h = cairo_image_surface_get_height(picture);
+        double corners[4][2] = {{x, y}, {x + w, y}, {x, y + h}, {x + w, y + h}};
+        double left = INFINITY, right = -INFINITY, top = INFINITY, bottom = -INFINITY;
+        for (auto& corner : corners) {
+            cairo_user_to_device(cr_, &corner[0], &corner[1]);
+            left = std::fmin(left, corner[0]), right = std::fmax(right, corner[0]);
+            top = std::fmin(top, corner[1]), bottom = std::fmax(bottom, corner[1]);
+        }
+        if (!(right > 0 && left < width_ && bottom > 0 && top < height_)) {
+            if (!(std::fmax(std::fabs(left), std::fabs(right)) <= REACH && std::fmax(std::fabs(top), std::fabs(bottom)) <= REACH))
+                warn("its picture lies more than " + std::to_string(static_cast<int>(REACH)) +
+                     " pixels off the face, out of sight: not drawn");
+            return;
+        }
+        cairo_set_source_surface(cr_, picture, x, y);
         cairo_paint(cr_);
+    }
+
+    // The element's box as far as it lies on the face: cairo is never given a box past its reach.
+    void clip_to_box(const gauge::Element& e) {
+        const double left = std::fmax(e.position.x, 0), top = std::fmax(e.position.y, 0);
+        const double right = std::fmin(static_cast<double>(e.position.x) + e.box_width, width_);
+        const double bottom = std::fmin(static_cast<double>(e.position.y) + e.box_height, height_);
+        cairo_rectangle(cr_, left, top, std::fmax(right - left, 0), std::fmax(bottom - top, 0));
+        cairo_clip(cr_);
+    }
+
+    // Something the drawing could not show as the element's records ask, said once for each element.
+    void warn(const std::string& what) {
+        std::string message = module_.name + " " + element_name(module_, current_) + ": " + what;
+        auto& warnings = module_.drawing_warnings;
+        if (std::find(warnings.begin(), warnings.end(), message) != warnings.end()) return;
+        warnings.push_back(message);
+        std::fprintf(stderr, "panelhost: warning: %s\n", message.c_str());
     }
 
     // A value that is not finite is never turned into a pixel position: the element is not drawn.
@@ -393,14 +424,15 @@ private:
     }
 
     void element(const gauge::Element& e, size_t index) {
+        current_ = index;
         bool bright = (e.image_flags & gauge::IMAGE_BRIGHT) != 0;
         double v0 = e.sources[0].value, v1 = e.sources[1].value, v2 = e.sources[2].value;
         cairo_save(cr_);
         switch (e.kind) {
             case gauge::ElementKind::StaticImage: blit(e.resource_id, bright, e.position.x, e.position.y); break;
             case gauge::ElementKind::Icon:
-                // An index outside the pictures draws nothing.
-                if (v0 >= 0 && v0 < e.picture_count)
+                // An index outside the pictures, or past the bitmap ids, draws nothing.
+                if (v0 >= 0 && v0 < e.picture_count && e.resource_id + static_cast<int64_t>(v0) <= MAX_BITMAP_ID)
                     blit(e.resource_id + static_cast<int>(v0), bright, e.position.x, e.position.y);
                 break;
             case gauge::ElementKind::Slider:
@@ -411,8 +443,7 @@ private:
                 if (finite(v0) && finite(v1)) {
                     v0 = within(v0, e.minimum_x, e.maximum_x);
                     v1 = within(v1, e.minimum_y, e.maximum_y);
-                    cairo_rectangle(cr_, e.position.x, e.position.y, e.box_width, e.box_height);
-                    cairo_clip(cr_);
+                    clip_to_box(e);
                     blit(e.resource_id, bright, e.position.x - v0 * e.scale_x, e.position.y - v1 * e.scale_y);
                 }
                 break;
@@ -462,8 +493,10 @@ private:
     void text(const gauge::Element& e, bool bright, size_t index) {
         double light = (night_ && !bright) ? NIGHT : 1.0;
         auto rgb = [&](uint32_t c, int shift) { return ((c >> shift) & 0xFF) / 255.0 * light; };
-        cairo_rectangle(cr_, e.position.x, e.position.y, e.box_width, e.box_height);
-        cairo_clip(cr_);
+        if (e.box_height < 1 || e.box_height > MAX_PICTURE_SIDE)
+            return warn("a text box " + std::to_string(e.box_height) + " pixels high, no font size (1 to " +
+                        std::to_string(MAX_PICTURE_SIDE) + "): not drawn");
+        clip_to_box(e);
         if (e.has_background) {
             cairo_set_source_rgb(cr_, rgb(e.background_colour, 0), rgb(e.background_colour, 8), rgb(e.background_colour, 16));
             cairo_paint(cr_);
@@ -496,8 +529,8 @@ private:
         const Ink& ink = line.ink();
         if (ink.empty()) return;
         // The part of the box that the face holds: what lies outside the face is not drawn either.
-        const int left = std::max(0, e.position.x), right = std::min(width_, e.position.x + e.box_width);
-        const int top = std::max(0, e.position.y), bottom = std::min(height_, e.position.y + e.box_height);
+        const int left = std::max(0, e.position.x), right = static_cast<int>(std::min<int64_t>(width_, int64_t{e.position.x} + e.box_width));
+        const int top = std::max(0, e.position.y), bottom = static_cast<int>(std::min<int64_t>(height_, int64_t{e.position.y} + e.box_height));
         auto span = [](double from, double to, int box_from, int box_to) {
             return "ink from " + pixels(from) + " to " + pixels(to) + ", the box (within the face) from " +
                    std::to_string(box_from) + " to " + std::to_string(box_to);
@@ -519,16 +552,14 @@ private:
     std::string directory_;
     cairo_t* cr_ = nullptr;
     int width_ = 0, height_ = 0;  // the face's
+    size_t current_ = 0;          // the element being drawn
     std::map<std::pair<int, double>, std::shared_ptr<cairo_surface_t>> surfaces_;
 };
 
 }  // namespace
 
-std::string bitmap_directory(const LoadedModule& m) {
-    std::string base = m.path;
-    if (base.size() > 4 && base.compare(base.size() - 4, 4, ".gau") == 0) base.resize(base.size() - 4);
-    return base + ".bitmaps";
-}
+// Beside the module, named after it as its places file is, whatever the module file's extension.
+std::string bitmap_directory(const LoadedModule& m) { return folder_of(m.path) + module_name(m.path) + ".bitmaps"; }
 
 Bitmap render_gauge(const LoadedModule& m, bool night) { return Painter(m, night).paint(); }
 

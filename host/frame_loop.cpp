@@ -2,6 +2,7 @@
 // updates and pre-draw in host order, then the clock. Clicks, mouse moves and the element and rectangle lookups.
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cstdint>
 #include <cstring>
 #include <stdexcept>
@@ -94,10 +95,21 @@ void Host::call_rect(LoadedModule& m, int rect) {
     call_rect(m, rect, m.rects[rect - 1]->mouse_flags);
 }
 
+namespace {
+
+// The rectangle's centre along one side, found in 64 bits and held within 32: a rectangle near
+// the ends of the range has its centre past them.
+int32_t centre(int32_t from, int32_t length) {
+    int64_t c = static_cast<int64_t>(from) + length / 2;
+    return static_cast<int32_t>(std::min<int64_t>(std::max<int64_t>(c, INT32_MIN), INT32_MAX));
+}
+
+}  // namespace
+
 // The point is the rectangle's centre.
 void Host::call_rect(LoadedModule& m, int rect, uint32_t mouse_flags) {
     gauge::MouseRect* r = m.rects[rect - 1];
-    gauge::PixPoint point = {r->x + r->width / 2, r->y + r->height / 2};
+    gauge::PixPoint point = {centre(r->x, r->width), centre(r->y, r->height)};
     call_module(m, [&] { r->callback(&point, mouse_flags); });
 }
 

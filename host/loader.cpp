@@ -139,6 +139,12 @@ void check_element(const LoadedModule& m, const gauge::Element& e, size_t index)
         }
     }
     if (e.kind == gauge::ElementKind::Icon && e.picture_count < 1) fail("an icon needs at least one picture");
+    // Counted in 64 bits: an id near INT_MAX with more pictures would wrap.
+    const int64_t last = static_cast<int64_t>(e.resource_id) + (e.kind == gauge::ElementKind::Icon ? e.picture_count - 1 : 0);
+    if (e.resource_id >= 1 && last > MAX_BITMAP_ID)
+        fail("bitmap id " + std::to_string(e.resource_id) +
+             (last > e.resource_id ? " with " + std::to_string(e.picture_count) + " pictures runs to " + std::to_string(last) : "") +
+             ", past " + std::to_string(MAX_BITMAP_ID) + " (a bitmap is a module's resource, whose id has 16 bits)");
     if (e.kind == gauge::ElementKind::String && !e.font) fail("a string element needs a font");
     if (!e.failures) fail("no failure list");
 }
@@ -239,8 +245,10 @@ std::vector<int> named_bitmaps(const LoadedModule& m) {
     std::vector<int> ids;
     for (const gauge::Element* e : m.elements) {
         if (e->resource_id < 1) continue;
-        int pictures = e->kind == gauge::ElementKind::Icon ? e->picture_count : 1;
-        for (int i = 0; i < pictures; ++i) ids.push_back(e->resource_id + i);
+        // In 64 bits and within the resource ids: the records may have changed since the load's checks.
+        const int64_t pictures = e->kind == gauge::ElementKind::Icon ? e->picture_count : 1;
+        const int64_t last = std::min<int64_t>(e->resource_id + pictures - 1, MAX_BITMAP_ID);
+        for (int64_t id = e->resource_id; id <= last; ++id) ids.push_back(static_cast<int>(id));
     }
     return ids;
 }
@@ -269,7 +277,7 @@ std::unique_ptr<LoadedModule> open_module(const std::string& path, gauge::Servic
     try {
         if (!m->linkage || !m->import_table) throw LoadError(m->path + ": does not export Linkage and ImportTable");
         check_linkage(*m);
-        m->places = read_places(places_file(m->path));
+        m->places = read_places(places_file(m->path), &m->places_file_found);
     } catch (const LoadError&) {
         close_library(m->handle);
         throw;

@@ -47,14 +47,20 @@ struct LoadedModule {
     std::vector<std::vector<unsigned char>> text_buffers;
     std::vector<int> icon_index_faults;       // per element: updates whose picture index was out of range
     std::vector<NamedPlace> places;           // the layout header's places, when the build wrote them
+    bool places_file_found = false;           // a places file beside the module, if empty
     std::set<std::string> cells_written;      // while the host tracks writes
     mutable std::map<int, Bitmap> bitmaps;    // by id, read when first drawn
     mutable std::vector<DrawingFault> drawing_faults;  // each fault once, in the order first drawn
+    mutable std::vector<std::string> drawing_warnings; // what the drawing left out, each once, printed as found
     bool callback(int32_t service);
 };
 
 // The number of callbacks an element of this kind has; -1 for a kind the simulator does not know.
 int expected_callbacks(gauge::ElementKind kind);
+
+// The largest bitmap id: a bitmap is a BITMAP resource of the module, whose id is 16 bits wide.
+// The loader refuses an element whose bitmaps run past it.
+constexpr int MAX_BITMAP_ID = 65535;
 
 // The bitmap ids the module's elements name, in chain order: each icon's every picture.
 std::vector<int> named_bitmaps(const LoadedModule& m);

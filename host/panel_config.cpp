@@ -18,7 +18,9 @@
 namespace host {
 namespace {
 
-constexpr int MAX_PIXELS = 10000;  // a window's or a gauge's width or height
+// A window's or a gauge's width or height: a window's background picture is a bitmap, so the same
+// bound as a bitmap's.
+constexpr int MAX_PIXELS = MAX_PICTURE_SIDE;
 constexpr int MAX_INDEX = 999;     // the NN of [WindowNN] and gaugeNN
 
 std::string trim(const std::string& s) {
@@ -145,6 +147,7 @@ private:
     void name(const std::string& value) {
         if (name_line_) fail("name given twice");
         if (!is_name(value)) fail("a window name holds only letters, digits, '-' and '_': '" + value + "'");
+        check_window_name(value, line_);
         window_->name = value;
         name_line_ = line_;
     }
@@ -172,6 +175,7 @@ private:
         std::string name = f[0].substr(bang + 1);
         if (!is_name(g.module) || !is_name(name)) fail("a module and a gauge name hold only letters, digits, '-' and '_': " + f[0]);
         if (name != g.module) fail("gauge " + name + " is not in module " + g.module + ": each module holds one gauge of its own name");
+        check_gauge_name(g);
         auto first = modules_.emplace(g.module, line_);
         if (!first.second) fail(g.module + " named twice (first on line " + std::to_string(first.first->second) + ")");
         g.x = whole(f[1], "x", 0, MAX_PIXELS - 1);
@@ -185,10 +189,13 @@ private:
     }
 
     // A gauge's place inside its window, once the window's size is known: on the gauge's line, or
-    // on the size line when the size follows its gauges.
+    // on the size line when the size follows its gauges. A gauge at its face's size is held to its
+    // window once loaded.
     void check_position(const PanelGauge& g) const {
         if (g.x >= window_->width) fail_at(g.line, "x out of range: " + std::to_string(g.x) + " (0 to " + std::to_string(window_->width - 1) + ")");
         if (g.y >= window_->height) fail_at(g.line, "y out of range: " + std::to_string(g.y) + " (0 to " + std::to_string(window_->height - 1) + ")");
+        std::string past = past_window_edge(*window_, g);
+        if (!past.empty()) fail_at(g.line, past);
     }
 
     void close_window() {
@@ -199,7 +206,26 @@ private:
             if (&w != window_ && w.name == window_->name)
                 fail_at(name_line_ ? name_line_ : window_->line,
                         "two windows named " + w.name + " (the other on line " + std::to_string(w.line) + ")");
+        window_lines_[window_->name] = name_line_ ? name_line_ : window_->line;
+        if (!name_line_) check_window_name(window_->name, window_->line);
         window_ = nullptr;
+    }
+
+    // A window's pictures and a gauge's are both <name>-day.png and -night.png: a window named like
+    // a gauge would write over the gauge's, or the gauge over the window's.
+    [[noreturn]] void fail_same_name(int line, const std::string& name, const std::string& other) const {
+        fail_at(line, "a window and a gauge named " + name + " (the other on line " + other +
+                          "): their pictures would be one file, " + name + "-day.png");
+    }
+    void check_window_name(const std::string& name, int line) const {
+        auto gauge = modules_.find(name);
+        if (gauge != modules_.end()) fail_same_name(line, name, std::to_string(gauge->second));
+    }
+    // A window's default name may still give way to its name= line.
+    void check_gauge_name(const PanelGauge& g) const {
+        for (const PanelWindow& w : config_.windows)
+            if (w.name == g.module && (&w != window_ || name_line_))
+                fail_same_name(g.line, g.module, std::to_string(&w == window_ ? name_line_ : window_lines_.at(w.name)));
     }
 
     PanelConfig config_;
@@ -209,6 +235,7 @@ private:
     int name_line_ = 0;  // of the open window, 0 while it has its default name
     std::set<int> gauge_numbers_;         // in the open window
     std::map<std::string, int> modules_;  // in the whole file: the line that first names each
+    std::map<std::string, int> window_lines_;  // each closed window's name, and the line that gives it
 };
 
 void check_modules(const Host& host, const PanelConfig& config, const std::string& module_dir) {
@@ -223,6 +250,12 @@ void check_modules(const Host& host, const PanelConfig& config, const std::strin
             for (const auto& m : host.modules())
                 if (m->name == g.module) fail(g.module + " is loaded already");
         }
+    for (const PanelWindow& w : config.windows)
+        for (const auto& m : host.modules())
+            if (m->name == w.name)
+                throw PanelConfigError(shown(config.source + ":" + std::to_string(w.line) + ": a window named " + w.name +
+                                             ", as the loaded gauge is: their pictures would be one file (" + w.name +
+                                             "-day.png)"));
 }
 
 void read_backgrounds(PanelConfig& config, const std::string& module_dir) {
@@ -232,14 +265,42 @@ void read_backgrounds(PanelConfig& config, const std::string& module_dir) {
             throw PanelConfigError(config.source + ":" + std::to_string(w.file_line) + ": " + what);
         };
         std::string path = module_dir + "/" + w.file;
-        if (!read_bmp(path, w.background)) fail("no background picture " + w.file + " (" + path + ")");
+        std::string fault = bitmap_fault(path, w.background);
+        if (!fault.empty()) fail(bitmap_message("background picture " + w.file, path, fault));
         if (w.background.width != w.width || w.background.height != w.height)
             fail(w.file + " is " + std::to_string(w.background.width) + " by " + std::to_string(w.background.height) +
                  ", its window " + std::to_string(w.width) + " by " + std::to_string(w.height));
     }
 }
 
+// A gauge without a size of its own is its face's size, known once its module is loaded; the gauge's
+// line names what is wrong with it.
+void take_face_size(const PanelConfig& config, const PanelWindow& w, PanelGauge& g, const LoadedModule& m) {
+    auto fail = [&](const std::string& what) {
+        throw PanelConfigError(shown(config.source + ":" + std::to_string(g.line) + ": " + what));
+    };
+    try {
+        const Bitmap& face = face_bitmap(m);
+        g.width = face.width;
+        g.height = face.height;
+    } catch (const DrawError& e) {
+        fail(e.what());
+    }
+    std::string past = past_window_edge(w, g);
+    if (!past.empty()) fail(past + " (its face's size)");
+}
+
 }  // namespace
+
+std::string past_window_edge(const PanelWindow& window, const PanelGauge& gauge) {
+    auto past = [](const char* side, int at, int size, int window_size) {
+        return std::string("the gauge's ") + side + " runs past its window's edge: " + std::to_string(at) + " + " +
+               std::to_string(size) + " is past " + std::to_string(window_size);
+    };
+    if (gauge.width && gauge.x + gauge.width > window.width) return past("width", gauge.x, gauge.width, window.width);
+    if (gauge.height && gauge.y + gauge.height > window.height) return past("height", gauge.y, gauge.height, window.height);
+    return "";
+}
 
 PanelConfig parse_panel_config(std::istream& in, const std::string& source_name) {
     Reader reader(source_name);
@@ -283,11 +344,7 @@ PanelConfig load_panel(Host& host, const std::string& path, const std::string& m
             } catch (const LoadError& e) {
                 throw LoadError(shown(config.source + ":" + std::to_string(g.line) + ": " + e.what()));
             }
-            LoadedModule& m = *loaded;
-            if (g.width) continue;
-            const Bitmap& face = face_bitmap(m);
-            g.width = face.width;
-            g.height = face.height;
+            if (!g.width) take_face_size(config, w, g, *loaded);
         }
     hold_values(host, config.held);
     return config;

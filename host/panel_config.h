@@ -48,6 +48,10 @@ struct PanelConfig {
 PanelConfig parse_panel_config(std::istream& in, const std::string& source_name);
 PanelConfig read_panel_config(const std::string& path);
 
+// What is wrong when the gauge, once it has a size, runs past its window's right or bottom edge;
+// "" when it lies within the window.
+std::string past_window_edge(const PanelWindow& window, const PanelGauge& gauge);
+
 std::string panel_module_path(const std::string& module_dir, const std::string& module);
 
 // Reads the file, checks that every module it names is in module_dir and none is loaded yet, then

@@ -44,6 +44,54 @@ printf 'fly\001\n' >> control-character.scn
 printf '\xEF\xBB\xBF# a byte-order mark first\nload ryxvsi\n' > byte-order-mark.scn
 for file in crlf.scn crlf.cfg; do sed 's/$/\r/' "$file" > "$file.tmp" && mv "$file.tmp" "$file"; done
 
+# The files read beside a module or a panel file: bitmaps, places files, backgrounds.
+# bmp FILE WIDTH HEIGHT [BITS [COMPRESSION [PIXEL-BYTES]]]: a BMP's headers, then its rows (or as
+# many bytes as given).
+le32() { local v=$(( $1 & 0xFFFFFFFF )); printf '\\x%02x\\x%02x\\x%02x\\x%02x' $((v & 255)) $((v >> 8 & 255)) $((v >> 16 & 255)) $((v >> 24 & 255)); }
+bmp() {
+  local file=$1 width=$2 height=$3 bits=${4:-24} compression=${5:-0}
+  local rows=$(( ((width * 3 + 3) / 4 * 4) * (height < 0 ? -height : height) ))
+  local bytes=${6:-$rows}
+  { printf 'BM'; printf "$(le32 $((54 + rows)))$(le32 0)$(le32 54)$(le32 40)$(le32 "$width")$(le32 "$height")"
+    printf "\\x01\\x00$(printf '\\x%02x' "$bits")\\x00$(le32 "$compression")$(le32 "$rows")$(le32 2835)$(le32 2835)$(le32 0)$(le32 0)"
+    head -c "$bytes" /dev/zero; } > "$file"
+}
+mkdir -p backgrounds backgrounds/folder.bmp beside/plain beside/fifo-places beside/empty-places \
+  beside/folder-places beside/so beside/no-bitmaps far
+mkfifo backgrounds/fifo.bmp
+bmp backgrounds/lowest-height.bmp 10 -2147483648 24 0 0
+bmp backgrounds/eight-bit.bmp 10 10 8
+bmp backgrounds/run-length.bmp 10 10 24 1
+bmp backgrounds/cut-short.bmp 10 10 24 0 100
+bmp backgrounds/wide.bmp 8193 1
+bmp backgrounds/widest.bmp 8192 1
+for folder in beside/*/; do cp "$modules/ryxvsi.gau" "$folder"; done
+for folder in beside/plain beside/so beside/fifo-places beside/folder-places; do
+  [ -d "$modules/ryxvsi.bitmaps" ] && cp -R "$modules/ryxvsi.bitmaps" "$folder"
+  [ "$folder" = beside/fifo-places ] || [ "$folder" = beside/folder-places ] || cp "$modules/ryxvsi.places" "$folder"
+done
+mkfifo beside/fifo-places/ryxvsi.places
+mkdir beside/folder-places/ryxvsi.places
+: > beside/empty-places/ryxvsi.places
+mv beside/so/ryxvsi.gau beside/so/ryxvsi.so
+cp "$modules/ryxvsi.places" beside/no-bitmaps
+cp "$modules/../test-modules/ryxfaricon.gau" "$modules/../test-modules/ryxfarrect.gau" far/
+# The native form reads a gauge's bitmaps from <module>.bitmaps beside it; the Windows form from the
+# module's resources, where the files of these cases are not read, and it sees no FIFO at all (under
+# wine one is no file): a case that says "native form only" is the native form's alone.
+if [ -d "$modules/ryxvsi.bitmaps" ]; then
+  face=$(sed -n 's/^face \([0-9]*\) .*/\1/p' "$modules/ryxvsi.places")
+  for name in folder fifo lowest-height; do
+    mkdir -p "bitmaps-$name" && cp "$modules/ryxvsi.gau" "$modules/ryxvsi.places" "bitmaps-$name"
+    cp -R "$modules/ryxvsi.bitmaps" "bitmaps-$name" && rm "bitmaps-$name/ryxvsi.bitmaps/$face.bmp"
+  done
+  mkdir "bitmaps-folder/ryxvsi.bitmaps/$face.bmp"
+  mkfifo "bitmaps-fifo/ryxvsi.bitmaps/$face.bmp"
+  bmp "bitmaps-lowest-height/ryxvsi.bitmaps/$face.bmp" 107 -2147483648 24 0 0
+else
+  grep -l -d skip '^# native form only' ./*.scn | xargs rm -f
+fi
+
 failed=0
 cases=0
 for scenario in *.scn sub/*.scn; do

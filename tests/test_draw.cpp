@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <sstream>
@@ -392,6 +393,52 @@ TEST(Artwork, EveryBitmapAnElementNamesIsDrawnAndEveryGaugeRenders) {
         host::Bitmap day = host::render_gauge(m, false);
         EXPECT_GT(day.width, 0) << gauge;
     }
+}
+
+// Finite values past what the drawing can place: an element whose picture would lie out of cairo's
+// reach is left out and said so, once; one merely off its face is drawn as ever (out of sight); a
+// needle turned many times over is drawn at its remainder of a turn. None fails the drawing.
+TEST_F(Drawing, AnElementPastWhatCanBeDrawnIsLeftOutAndSaidSo) {
+    run(1);
+    const host::LoadedModule& m = host().module("ryxfixture");
+    gauge::Element& overlay = element(OVERLAY);
+    const gauge::Element loaded = overlay;
+    overlay.image_flags |= gauge::IMAGE_HIDDEN;
+    const host::Bitmap without = draw();
+    overlay.image_flags &= ~gauge::IMAGE_HIDDEN;
+    overlay.scale_x = 1;
+    for (double far : {20000.0, 4294967296.0, -1e20, 1e300}) {
+        overlay.sources[0].value = far;
+        host::Bitmap drawn;
+        ASSERT_NO_THROW(drawn = draw()) << far;
+        EXPECT_TRUE(drawn.pixels == without.pixels) << far;
+    }
+    overlay = loaded;
+    ASSERT_EQ(m.drawing_warnings.size(), 1u);
+    EXPECT_EQ(m.drawing_warnings[0], "ryxfixture overlay: its picture lies more than 32768 pixels off the face, out of sight: not drawn");
+
+    auto white_at = [](const host::Bitmap& b, int x, int y) { return red(b.at(x, y)) > 200 && green(b.at(x, y)) > 200; };
+    element(SWEEP).sources[0].value = 1e20;
+    EXPECT_NO_THROW(draw());
+    element(SWEEP).sources[0].value = 27 + 108 * 1e6;  // a million turns, then up
+    host::Bitmap up = draw();
+    EXPECT_TRUE(white_at(up, 60, 80 - 12));
+    EXPECT_FALSE(white_at(up, 60 - 12, 80));
+
+    // A text box of no height has no font size; one past any picture's height none cairo can make.
+    gauge::Element& text = element(ALTITUDE);
+    const gauge::Element text_loaded = text;
+    for (int height : {0, INT32_MAX}) {
+        text.box_height = height;
+        EXPECT_NO_THROW(draw()) << height;
+    }
+    text.position = {INT32_MAX, INT32_MAX};
+    text.box_height = text_loaded.box_height;
+    text.box_width = INT32_MAX;
+    EXPECT_NO_THROW(draw()) << "a box at the end of the range, off the face";
+    text = text_loaded;
+    ASSERT_EQ(m.drawing_warnings.size(), 3u);
+    EXPECT_EQ(m.drawing_warnings[2], "ryxfixture element 6: a text box 2147483647 pixels high, no font size (1 to 8192): not drawn");
 }
 
 }  // namespace

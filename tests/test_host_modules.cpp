@@ -5,6 +5,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -129,7 +132,164 @@ TEST(ModuleFile, ACorruptBitmapIsToldFromAMissingOne) {
     ASSERT_EQ(mkdir(bitmaps.c_str(), 0700), 0);
     std::ofstream(bitmaps + "/" + face + ".bmp") << "BM and then nothing of a bitmap";
     EXPECT_EQ(error_of([&] { host::face_bitmap(m); }),
-              "ryxbare: bitmap " + face + " is no 24-bit uncompressed BMP (" + bitmaps + "/" + face + ".bmp)");
+              "ryxbare: bitmap " + face + " is no 24-bit uncompressed BMP (" + bitmaps + "/" + face +
+                  ".bmp: cut short (31 bytes, shorter than a BMP's headers))");
+}
+
+// A BMP's headers, then `rows` bytes of its rows (all of them unless given).
+std::string bmp_bytes(int32_t width, int32_t height, int bits = 24, uint32_t compression = 0, int64_t rows = -1,
+                      uint32_t offset = 54, uint32_t info_header = 40) {
+    const int64_t all = ((int64_t{width} * 3 + 3) / 4 * 4) * std::abs(int64_t{height});
+    std::string out = "BM";
+    auto put = [&](uint64_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
+    };
+    put(54 + all, 4), put(0, 4), put(offset, 4), put(info_header, 4), put(static_cast<uint32_t>(width), 4);
+    put(static_cast<uint32_t>(height), 4), put(1, 2), put(bits, 2), put(compression, 4), put(all, 4);
+    put(2835, 4), put(2835, 4), put(0, 4), put(0, 4);
+    out += std::string(static_cast<size_t>(rows < 0 ? all : rows), '\x40');
+    return out;
+}
+
+// Every file read as a bitmap is checked as a module file is, before a picture is made of it: a
+// regular file (a FIFO would block the reader, a folder reads as nothing), and headers whose numbers
+// the host can take, found within the file; the module's resources (the Windows form) alike.
+TEST(BitmapFile, EachFileIsCheckedBeforeAPictureIsMadeOfIt) {
+    std::string dir = ::testing::TempDir() + "bmpXXXXXX";
+    ASSERT_NE(mkdtemp(dir.data()), nullptr);
+    ASSERT_EQ(mkdir((dir + "/folder.bmp").c_str(), 0700), 0);
+    ASSERT_EQ(mkfifo((dir + "/fifo.bmp").c_str(), 0600), 0);
+    struct Case {
+        std::string name;  // a file of these bytes, unless it is made above
+        std::string bytes;
+        std::string fault;
+        const char* resource_fault = nullptr;  // of the bytes after the file header as a resource, when not `fault`
+    } cases[] = {
+        {"none.bmp", "", host::NO_BITMAP_FILE},
+        {"folder.bmp", "", "a folder, not a file"},
+        {"fifo.bmp", "", "not a regular file (a FIFO or a device)"},
+        {"/dev/zero", "", "not a regular file (a FIFO or a device)"},
+        {"empty.bmp", " ", "not a BMP file (it does not start with BM)"},
+        {"png.bmp", "\x89PNG\r\n", "not a BMP file (it does not start with BM)"},
+        {"lowest-height.bmp", bmp_bytes(2, INT32_MIN, 24, 0, 0), "2147483648 rows (1 to 8192), top row first"},
+        {"tall.bmp", bmp_bytes(2, 8193, 24, 0, 0), "8193 rows (1 to 8192)"},
+        {"no-rows.bmp", bmp_bytes(2, 0), "0 rows (1 to 8192)"},
+        {"widest-plus-one.bmp", bmp_bytes(8193, 1, 24, 0, 0), "8193 pixels wide (1 to 8192)"},
+        {"negative-width.bmp", bmp_bytes(-4, 1, 24, 0, 0), "-4 pixels wide (1 to 8192)"},
+        {"lowest-width.bmp", bmp_bytes(INT32_MIN, 1, 24, 0, 0), "-2147483648 pixels wide (1 to 8192)"},
+        {"eight-bit.bmp", bmp_bytes(4, 4, 8), "8 bits a pixel, not 24"},
+        {"run-length.bmp", bmp_bytes(4, 4, 24, 1), "compressed (compression 1)"},
+        {"bit-fields.bmp", bmp_bytes(4, 4, 24, 3), "compressed (compression 3)"},
+        {"core-header.bmp", bmp_bytes(4, 4, 24, 0, -1, 54, 12), "an info header of 12 bytes, not one of 40 or more"},
+        {"rows-in-headers.bmp", bmp_bytes(4, 4, 24, 0, -1, 20), "its rows start at byte 20, within its headers", ""},
+        {"rows-past-end.bmp", bmp_bytes(4, 4, 24, 0, -1, 0xFFFFFFF0), "cut short (102 bytes; its rows run to byte 4294967328)", ""},
+        {"cut.bmp", bmp_bytes(4, 4, 24, 0, 30), "cut short (84 bytes; its rows run to byte 102)",
+         "cut short (70 bytes; its rows run to byte 88)"},
+        {"headers-only.bmp", bmp_bytes(4, 4).substr(0, 40), "cut short (40 bytes, shorter than a BMP's headers)"},
+        {"good.bmp", bmp_bytes(4, 4), ""},
+        {"top-down.bmp", bmp_bytes(3, -2), ""},
+        {"widest.bmp", bmp_bytes(8192, 1), ""},
+    };
+    for (const Case& c : cases) {
+        std::string path = c.name[0] == '/' ? c.name : dir + "/" + c.name;
+        if (!c.bytes.empty()) std::ofstream(path, std::ios::binary) << c.bytes;
+        host::Bitmap b;
+        EXPECT_EQ(host::bitmap_fault(path, b), c.fault) << c.name;
+        EXPECT_EQ(b.pixels.empty(), !c.fault.empty()) << c.name;
+        if (c.bytes.size() < 14 + 40) continue;
+        // The same bytes without their file header, as a module's resource, the rows right after the info header.
+        std::string dib = c.bytes.substr(14);
+        host::Bitmap resource;
+        EXPECT_EQ(host::read_dib(reinterpret_cast<const unsigned char*>(dib.data()), dib.size(), 40, resource),
+                  c.resource_fault ? c.resource_fault : c.fault)
+            << c.name;
+    }
+    host::Bitmap top_down;
+    ASSERT_TRUE(host::read_bmp(dir + "/top-down.bmp", top_down));
+    EXPECT_EQ(top_down.width, 3);
+    EXPECT_EQ(top_down.height, 2);
+    EXPECT_EQ(top_down.at(2, 1), 0x404040u);
+}
+
+// A places file beside a module is read as its other files are: only a regular file, within the
+// size a gauge's places take, lines ending in LF or CR LF; an empty one is told from a missing one.
+TEST(PlacesFile, OnlyARegularFileOfPlacesIsRead) {
+    std::string dir = ::testing::TempDir() + "placesXXXXXX";
+    ASSERT_NE(mkdtemp(dir.data()), nullptr);
+    ASSERT_EQ(mkdir((dir + "/folder.places").c_str(), 0700), 0);
+    ASSERT_EQ(mkfifo((dir + "/fifo.places").c_str(), 0600), 0);
+    std::ofstream(dir + "/long.places") << std::string(host::MAX_PLACES_BYTES + 1, ' ');
+    std::ofstream(dir + "/bad.places") << "face 1 0 0 60 40\nneedle 2 10 10 0 0 7\n";
+    std::ofstream(dir + "/wide.places") << "face 1 0 0 60 99999999999\n";
+    std::ofstream(dir + "/nul.places") << std::string("face 1 0 0 60 40\0\n", 18);
+    struct Case {
+        std::string name;
+        std::string message;
+    } cases[] = {
+        {"folder.places", "folder.places: a folder, not a places file"},
+        {"fifo.places", "fifo.places: no regular file of that name"},
+        {"long.places", "long.places: 65537 bytes, longer than a places file (at most 65536)"},
+        {"bad.places", "bad.places:2: not a place: needle 2 10 10 0 0 7"},
+        {"wide.places", "wide.places:1: not a place: face 1 0 0 60 99999999999"},
+        {"nul.places", "nul.places:1: the line holds a NUL byte: face 1 0 0 60 40\\x00"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(error_of([&] { host::read_places(dir + "/" + c.name); }), dir + "/" + c.message);
+    EXPECT_EQ(error_of([&] { host::read_places("/dev/zero"); }), "/dev/zero: no regular file of that name");
+
+    std::ofstream(dir + "/crlf.places") << "face 1 0 0 60 40\r\nneedle 2 10 10 0 0\r\n";
+    bool found = false;
+    EXPECT_EQ(host::read_places(dir + "/crlf.places", &found).size(), 2u);
+    EXPECT_TRUE(found);
+    EXPECT_TRUE(host::read_places(dir + "/none.places", &found).empty());
+    EXPECT_FALSE(found);
+
+    // An empty places file beside a module: the module loads, and a name says why it finds nothing.
+    std::vector<unsigned char> module = file_bytes(fixture_module("ryxbare"));
+    std::ofstream(dir + "/ryxbare.gau", std::ios::binary).write(reinterpret_cast<const char*>(module.data()), module.size());
+    std::ofstream(dir + "/ryxbare.places").flush();
+    host::Host h;
+    h.load(dir + "/ryxbare.gau");
+    EXPECT_EQ(error_of([&] { h.element_number("ryxbare", "face"); }), "ryxbare has no element named face (its places file is empty)");
+}
+
+// A module file of another extension has its bitmaps and places beside it by the module's name.
+TEST(ModuleFile, AModuleOfAnotherExtensionFindsItsFilesByItsName) {
+    std::string dir = ::testing::TempDir() + "extensionXXXXXX";
+    ASSERT_NE(mkdtemp(dir.data()), nullptr);
+    std::vector<unsigned char> module = file_bytes(fixture_module("ryxbare"));
+    std::ofstream(dir + "/ryxbare.so", std::ios::binary).write(reinterpret_cast<const char*>(module.data()), module.size());
+    std::ofstream(dir + "/ryxbare.places") << "face 1 0 0 60 40\n";
+    host::Host h;
+    host::LoadedModule& m = h.load(dir + "/ryxbare.so");
+    EXPECT_EQ(host::bitmap_directory(m), dir + "/ryxbare.bitmaps");
+    EXPECT_EQ(host::places_file(m.path), dir + "/ryxbare.places");
+    EXPECT_EQ(h.element_number("ryxbare", "face"), 1);
+}
+
+// Bitmap ids and click rectangles at the end of the 32-bit range, on modules built so.
+TEST(ModuleFile, NumbersAtTheEndOfTheRangeAreAddedWithoutWrapping) {
+    host::Host h;
+    EXPECT_EQ(error_of([&] { h.load(fixture_module("ryxfaricon")); }),
+              fixture_module("ryxfaricon") + ": element 2: bitmap id 2147483647 with 2 pictures runs to 2147483648, past 65535 "
+                                             "(a bitmap is a module's resource, whose id has 16 bits)");
+    EXPECT_TRUE(h.modules().empty());
+
+    h.load(fixture_module("ryxfarrect"));
+    h.click("ryxfarrect", 1);
+    ASSERT_EQ(h.key_events().size(), 2u);
+    EXPECT_EQ(h.key_events()[0].value, uint32_t{INT32_MAX}) << "the centre's x held at the end of the range";
+    EXPECT_EQ(h.key_events()[1].value, uint32_t{INT32_MAX});
+
+    // A gauge may change its records after the load's checks: the ids named stay within the range.
+    host::LoadedModule& fixture = h.load(fixture_module("ryxfixture"));
+    gauge::Element* icon = *std::find_if(fixture.elements.begin(), fixture.elements.end(),
+                                         [](gauge::Element* e) { return e->kind == gauge::ElementKind::Icon; });
+    const gauge::Element loaded = *icon;
+    icon->resource_id = INT32_MAX;
+    icon->picture_count = INT32_MAX;
+    for (int id : host::named_bitmaps(fixture)) EXPECT_TRUE(id >= 1 && id <= host::MAX_BITMAP_ID) << id;
+    icon->resource_id = loaded.resource_id;
+    icon->picture_count = loaded.picture_count;
 }
 
 // A process that keeps what it read of its files (the fuzz driver, which loads and draws the same

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "draw.h"
@@ -19,6 +20,15 @@ std::string fresh_directory() {
     std::string pattern = ::testing::TempDir() + "panelcfgXXXXXX";
     EXPECT_NE(mkdtemp(pattern.data()), nullptr);
     return pattern + "/";
+}
+
+std::string error_of(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    return "no error";
 }
 
 std::string write_file(const std::string& path, const std::string& text) {
@@ -60,8 +70,8 @@ TEST(PanelConfigReader, ABadFileGivesItsLineAndLoadsNothing) {
         {"a position outside its window, whose size comes after", "[Window00]\ngauge00=ryxbare!ryxbare, 0, 50\nsize=100,50\n",
          "bad.cfg:2: y out of range: 50 (0 to 49)"},
         {"a gauge of no width", "[Window00]\nsize=100,100\ngauge00=ryxbare!ryxbare, 0, 0, 0, 40\n",
-         "bad.cfg:3: w out of range: 0 (1 to 10000)"},
-        {"a window too high", "[Window00]\nsize=100,20000\n", "bad.cfg:2: window height out of range: 20000 (1 to 10000)"},
+         "bad.cfg:3: w out of range: 0 (1 to 8192)"},
+        {"a window too high", "[Window00]\nsize=100,20000\n", "bad.cfg:2: window height out of range: 20000 (1 to 8192)"},
         {"a number beyond any range", "[Window00]\nsize=100,99999999999999999999\n", "bad.cfg:2: window height out of range"},
         {"a window without a size", "[Window00]\nname=main\n\n[Window01]\nsize=10,10\n", "bad.cfg:1: [Window00] has no size=width,height"},
         {"a window twice", "[Window00]\nsize=10,10\n[Window00]\n", "bad.cfg:3: [Window00] twice (first on line 1)"},
@@ -85,6 +95,18 @@ TEST(PanelConfigReader, ABadFileGivesItsLineAndLoadsNothing) {
          "[Window00]\ngauge00=ryxbare!ryxbare, 100, 0\nsize=100,50\nnot a line\n", "bad.cfg:2: x out of range: 100 (0 to 99)"},
         {"a byte-order mark", "\xEF\xBB\xBF[Window00]\nsize=10,10\n", "bad.cfg:1: the file starts with a UTF-8 byte-order mark"},
         {"a control character, shown", "[Window00]\nsize=10,10\nname=ma\x01in\n", "bad.cfg:3: a window name holds only letters, digits, '-' and '_': 'ma\\x01in'"},
+        {"a window wider than any background picture", "[Window00]\nsize=8193,10\n",
+         "bad.cfg:2: window width out of range: 8193 (1 to 8192)"},
+        {"a gauge past its window's right edge", "[Window00]\nsize=100,100\ngauge00=ryxbare!ryxbare, 50, 0, 60, 40\n",
+         "bad.cfg:3: the gauge's width runs past its window's edge: 50 + 60 is past 100"},
+        {"a gauge past its window's bottom edge, found on the size line", "[Window00]\ngauge00=ryxbare!ryxbare, 0, 0, 60, 40\nsize=100,30\nnot a line\n",
+         "bad.cfg:2: the gauge's height runs past its window's edge: 0 + 40 is past 30"},
+        {"a window named like its gauge", "[Window00]\nname=ryxbare\nsize=100,100\ngauge00=ryxbare!ryxbare, 0, 0\n",
+         "bad.cfg:4: a window and a gauge named ryxbare (the other on line 2): their pictures would be one file, ryxbare-day.png"},
+        {"a window named like an earlier gauge", "[Window00]\nsize=100,100\ngauge00=ryxbare!ryxbare, 0, 0\n[Window01]\nname=ryxbare\nsize=10,10\n",
+         "bad.cfg:5: a window and a gauge named ryxbare (the other on line 3)"},
+        {"a gauge named like an earlier window", "[Window00]\nname=ryxbare\nsize=10,10\n[Window01]\nsize=100,100\ngauge00=ryxbare!ryxbare, 0, 0\n",
+         "bad.cfg:6: a window and a gauge named ryxbare (the other on line 2)"},
     };
     std::string path = fresh_directory() + "bad.cfg";
     for (const Case& c : cases) {
@@ -149,6 +171,51 @@ TEST(PanelConfigLoad, AModuleTheLoaderRefusesIsNamedWithItsLine) {
     } catch (const host::LoadError& e) {
         EXPECT_EQ(std::string(e.what()), path + ":4: " + FIXTURE_DIR + "/ryxbroken_name.gau: the gauge's name ryxsomethingelse "
                                               "differs from the module's file name ryxbroken_name (a module holds one gauge of its own name)");
+    }
+}
+
+// A gauge's face size is known once its module is loaded: a face past its window's edge is found
+// then, on the gauge's line, as is a missing face bitmap.
+TEST(PanelConfigLoad, AFaceSizeIsHeldToItsWindowOnTheGaugesLine) {
+    std::string dir = fresh_directory();
+    struct Case {
+        const char* text;
+        std::string message;
+    } cases[] = {
+        {"[Window00]\nsize=100,200\ngauge00=ryxfixture!ryxfixture, 0, 0\n",
+         dir + "face.cfg:3: the gauge's width runs past its window's edge: 0 + 120 is past 100 (its face's size)"},
+        {"[Window00]\nsize=200,200\ngauge00=ryxfixture!ryxfixture, 0, 71\n",
+         dir + "face.cfg:3: the gauge's height runs past its window's edge: 71 + 130 is past 200 (its face's size)"},
+    };
+    for (const Case& c : cases) {
+        host::Host h;
+        EXPECT_EQ(error_of([&] { host::load_panel(h, write_file(dir + "face.cfg", c.text), FIXTURE_DIR); }), c.message);
+    }
+    {
+        host::Host h;
+        EXPECT_NO_THROW(host::load_panel(h, write_file(dir + "face.cfg", "[Window00]\nsize=120,130\ngauge00=ryxfixture!ryxfixture, 0, 0\n"),
+                                         FIXTURE_DIR))
+            << "a face that fills its window";
+    }
+
+    // The module without its bitmaps beside it.
+    std::ifstream module(fixture_module("ryxbare"), std::ios::binary);
+    std::ofstream(dir + "ryxbare.gau", std::ios::binary) << module.rdbuf();
+    ASSERT_EQ(chmod((dir + "ryxbare.gau").c_str(), 0755), 0);
+    host::Host bare;
+    EXPECT_EQ(error_of([&] { host::load_panel(bare, write_file(dir + "bare.cfg", "[Window00]\nsize=100,100\ngauge00=ryxbare!ryxbare, 0, 0\n"),
+                                                 dir.substr(0, dir.size() - 1)); }),
+              dir + "bare.cfg:3: ryxbare: no bitmap 1 (" + dir + "ryxbare.bitmaps/1.bmp)");
+}
+
+// The three cockpits' gauges lie within their windows, at their faces' sizes too.
+TEST(PanelConfigLoad, TheCockpitsGaugesLieWithinTheirWindows) {
+    for (const char* cockpit : {"glass", "analog", "combined"}) {
+        host::Host h;
+        std::string path = std::string(PANEL_SOURCE_DIR) + "/panels/" + cockpit + ".cfg";
+        host::PanelConfig panel = host::load_panel(h, path, PANEL_MODULE_DIR);
+        for (const host::PanelWindow& w : panel.windows)
+            for (const host::PanelGauge& g : w.gauges) EXPECT_EQ(host::past_window_edge(w, g), "") << cockpit << " " << g.module;
     }
 }
 

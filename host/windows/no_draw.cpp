@@ -12,8 +12,9 @@ const Bitmap& module_bitmap(const LoadedModule& m, int id) {
     auto it = m.bitmaps.find(id);
     if (it != m.bitmaps.end()) return it->second;
     Bitmap b;
-    if (!read_bitmap_resource(m.handle, id, b))
-        throw DrawError(m.name + ": no bitmap " + std::to_string(id) + " (a resource of " + m.path + ")");
+    std::string fault = bitmap_resource_fault(m.handle, id, b);
+    if (!fault.empty())
+        throw DrawError(m.name + ": " + bitmap_message("bitmap " + std::to_string(id), "a resource of " + m.path, fault));
     return m.bitmaps[id] = std::move(b);
 }
 
