@@ -147,8 +147,8 @@ function(gauge_artwork name art layout output_dir defines)
   add_custom_command(OUTPUT ${bitmap_dir}/${name}.rc ${places_list}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${bitmap_dir}
     COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
-            $<TARGET_FILE:artgen_${name}> ${name} ${art} ${bitmap_dir} ${places_list}
-    DEPENDS artgen_${name} ${art}
+            $<TARGET_FILE:artgen_${name}> --exceptions ${PANEL_ARTWORK_EXCEPTIONS} ${name} ${art} ${bitmap_dir} ${places_list}
+    DEPENDS artgen_${name} ${art} ${PANEL_ARTWORK_EXCEPTIONS}
     COMMENT "Drawing the bitmaps of ${name}")
   add_custom_target(${name}_bitmaps ALL DEPENDS ${bitmap_dir}/${name}.rc ${places_list})
   add_dependencies(${name} ${name}_bitmaps)

@@ -614,6 +614,13 @@ bool excepted(const std::vector<Exception>& list, const std::string& gauge, cons
     return false;
 }
 
+// An entry of the list is needed while a text of its gauge still fails its check.
+bool needed(const Exception& e, const std::vector<TextFault>& faults) {
+    for (const TextFault& f : faults)
+        if (e.item == f.item && e.check == f.check && e.text == f.text) return true;
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -651,6 +658,13 @@ int main(int argc, char** argv) {
             }
         }
         int faults = 0;
+        for (const Exception& e : list) {
+            if (e.gauge != gauge || needed(e, text_faults)) continue;
+            std::fprintf(stderr, "artgen: %s: the list lets through %s %s \"%s\", which no text of %s needs now: "
+                         "take its line out\n", exceptions.c_str(), e.item.c_str(), e.check.c_str(), e.text.c_str(),
+                         gauge.c_str());
+            ++faults;
+        }
         for (const TextFault& f : text_faults) {
             if (excepted(list, gauge, f)) continue;
             std::fprintf(stderr, "artgen: %s:%d: %s: %s (check %s)\n", description.c_str(), f.line, f.item.c_str(),
