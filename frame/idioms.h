@@ -168,12 +168,10 @@ inline double rolling_digit(double v, int k, double window) {
 inline int32_t deadline_after(double tick, double ticks) { return to_int(tick + ticks); }
 inline bool tick_reached(double tick, int32_t deadline) { return tick == static_cast<double>(deadline); }
 
-// Clock-second timer: a target second wrapped at 60, idle at -5 (a second the clock never shows).
+// Clock-second timer: a target second, trunc(second + N), idle at -5 (a second the clock never
+// shows). At every update the gauge moves a target past 59 into the next minute, 60 becoming 0.
 constexpr int32_t IDLE_SECOND = -5;
-inline int32_t second_target(double second, double seconds) {
-    int32_t target = to_int(second + seconds);
-    return target > 59 ? target - 60 : target;
-}
+inline int32_t wrapped_second(int32_t target) { return target > 59 ? target - 60 : target; }
 inline bool second_reached(double second, int32_t target) { return second == static_cast<double>(target); }
 
 // ---- Station-code bit tap -------------------------------------------------------------------

@@ -272,7 +272,7 @@ void hold_epr_limit() {
     if (gauge::read_cell(eprlim) == 1 && token_is(AUTOTHROTTLE, 0)) gauge::write_cell(eprlim, 0);
     if (may_nudge() && epr_low > epr_now) nudge(key::THRUST_INCREASE);
     if (may_nudge() && epr_now > epr_high) nudge(key::THRUST_DECREASE);
-    if (nudge_second > 59) nudge_second -= 60;
+    nudge_second = gauge::wrapped_second(nudge_second);
     if (gauge::second_reached(token(CLOCK_SECOND), nudge_second)) nudge_second = gauge::IDLE_SECOND;
 }
 

@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -610,9 +611,12 @@ void write_png(const Bitmap& picture, const std::string& path) {
     for (int y = 0; y < picture.height; ++y)
         std::memcpy(data + y * stride, &picture.pixels[static_cast<size_t>(y) * picture.width], 4 * picture.width);
     cairo_surface_mark_dirty(s);
+    errno = 0;
     cairo_status_t status = cairo_surface_write_to_png(s, path.c_str());
+    int error = errno;  // the system's reason, where cairo's own is only "error while writing"
     cairo_surface_destroy(s);
-    if (status != CAIRO_STATUS_SUCCESS) throw DrawError("cannot write " + path);
+    if (status != CAIRO_STATUS_SUCCESS)
+        throw DrawError("cannot write " + path + ": " + (error ? std::strerror(error) : cairo_status_to_string(status)));
 }
 
 }  // namespace host

@@ -8,6 +8,9 @@
 //   panelhost --bitmaps MODULE     the bitmap ids the module's elements name, one a line; the
 //                                  Windows form also reads each from the module's resources and
 //                                  fails for one it cannot read
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -19,9 +22,11 @@
 
 #include <sys/stat.h>
 
-#if defined(_WIN32)
 #include <fcntl.h>
+#if defined(_WIN32)
 #include <io.h>
+#else
+#include <unistd.h>
 #endif
 
 #ifndef PANEL_MODULE_DIR
@@ -38,36 +43,6 @@ const char* const USAGE =
     "usage: panelhost [--modules DIR] [--pictures DIR] [--drawing-faults fail|warn] [--accept-drawing-faults FILE] "
     "SCENARIO...\n";
 
-// The drawing faults a file accepts: each line names one by its start, gauge, element and quoted
-// text, and says why after "//"; blank lines and lines starting with "//" say nothing.
-bool read_accepted_faults(const std::string& path, std::vector<std::string>& accepted) {
-    std::ifstream in(host::with_slashes(path), std::ios::binary);
-    if (!in) {
-        std::cerr << "panelhost: cannot read " << host::shown(path) << "\n";
-        return false;
-    }
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        std::string::size_type reason = line.find("//");
-        if (reason == std::string::npos) {
-            if (line.find_first_not_of(" \t") == std::string::npos) continue;
-            std::cerr << "panelhost: " << host::shown(path) << ": an accepted fault without its reason: " << host::shown(line) << "\n";
-            return false;
-        }
-        std::string fault = line.substr(0, reason);
-        fault.erase(fault.find_last_not_of(" \t") + 1);
-        if (!fault.empty()) accepted.push_back(fault);
-    }
-    return true;
-}
-
-bool accepted_fault(const std::vector<std::string>& accepted, const std::string& fault) {
-    for (const std::string& a : accepted)
-        if (fault.compare(0, a.size(), a) == 0) return true;
-    return false;
-}
-
 // The scenario's lines as the file holds them: binary, so that no form turns CR LF or a ^Z into
 // something else; a folder is refused, where it would read as no lines at all.
 bool open_scenario(const std::string& path, std::ifstream& in) {
@@ -82,6 +57,73 @@ bool open_scenario(const std::string& path, std::ifstream& in) {
     return static_cast<bool>(in);
 }
 
+// A closed standard stream's number would go to the next file opened, and the trace into a picture:
+// each closed one is held by the null device, and a closed standard output fails the run at once.
+bool standard_output_open() {
+#if defined(_WIN32)
+    return true;  // a write to a stream without its handle fails, and output_lost says so
+#else
+    bool output_closed = false;
+    for (int fd = 0; fd <= 2; ++fd) {
+        if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+        if (fd == 1) output_closed = true;
+        int null = open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
+        if (null != fd && null != -1) close(null);
+    }
+    if (output_closed) std::cerr << "panelhost: cannot write the trace to the standard output: it is closed\n";
+    return !output_closed;
+#endif
+}
+
+// The standard output as std::cout writes it, keeping the system's reason for the first write that
+// failed (by the time the trace ends, other calls may have changed errno): a run whose trace is lost
+// must not pass.
+class CheckedOutput : public std::streambuf {
+public:
+    bool failed() const { return failed_; }
+    int error() const { return error_; }
+
+protected:
+    int_type overflow(int_type c) override {
+        if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+        char ch = traits_type::to_char_type(c);
+        return xsputn(&ch, 1) == 1 ? c : traits_type::eof();
+    }
+    std::streamsize xsputn(const char* s, std::streamsize n) override {
+        errno = 0;
+        if (!failed_ && std::fwrite(s, 1, static_cast<size_t>(n), stdout) != static_cast<size_t>(n)) fail();
+        return failed_ ? 0 : n;
+    }
+    int sync() override {
+        errno = 0;
+        if (!failed_ && (std::fflush(stdout) != 0 || std::ferror(stdout))) fail();
+        return failed_ ? -1 : 0;
+    }
+
+private:
+    void fail() {
+        failed_ = true;
+        error_ = errno;
+    }
+    bool failed_ = false;
+    int error_ = 0;
+};
+
+CheckedOutput checked_output;
+
+// Whatever the host printed reached its standard output; otherwise the standard error says why (if
+// it can), once.
+bool output_lost() {
+    static bool reported = false;
+    std::cout.flush();
+    if (!checked_output.failed()) return false;
+    if (!reported)
+        std::cerr << "panelhost: cannot write the trace to the standard output"
+                  << (checked_output.error() ? std::string(": ") + std::strerror(checked_output.error()) : "") << "\n";
+    reported = true;
+    return true;
+}
+
 int list_bitmaps(const std::string& path) {
     try {
         host::Host h;
@@ -92,27 +134,20 @@ int list_bitmaps(const std::string& path) {
 #if defined(_WIN32)
             host::Bitmap bitmap;
             if (!host::read_bitmap_resource(m.handle, id, bitmap)) {
-                std::cerr << "panelhost: " << path << ": no readable BITMAP resource " << id << "\n";
+                std::cerr << "panelhost: " << host::shown(path) << ": no readable BITMAP resource " << id << "\n";
                 ++unreadable;
             }
 #endif
         }
         if (unreadable) return 1;
     } catch (const std::exception& e) {
-        std::cerr << "panelhost: " << e.what() << "\n";
+        std::cerr << "panelhost: " << host::shown(e.what()) << "\n";
         return 2;
     }
     return 0;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-#if defined(_WIN32)
-    // The traces are compared byte for byte with the native ones: no CR before each LF.
-    _setmode(_fileno(stdout), _O_BINARY);
-    _setmode(_fileno(stderr), _O_BINARY);
-#endif
+int run(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "--bitmaps") return list_bitmaps(argv[2]);
     std::string module_dir = PANEL_MODULE_DIR;
     std::string picture_dir = "pictures";
@@ -136,8 +171,14 @@ int main(int argc, char** argv) {
             drawing_faults_fail = mode == "fail";
             ++i;
         } else if (arg == "--accept-drawing-faults") {
-            if (i + 1 == argc || !read_accepted_faults(argv[++i], accepted_faults)) {
-                std::cerr << USAGE;
+            if (i + 1 == argc) {
+                std::cerr << "panelhost: --accept-drawing-faults needs a file\n" << USAGE;
+                return 2;
+            }
+            try {
+                accepted_faults = host::read_accepted_faults(argv[++i]);
+            } catch (const host::ScenarioError& e) {
+                std::cerr << "panelhost: " << e.what() << "\n";
                 return 2;
             }
         } else if (arg == "-h" || arg == "--help") {
@@ -158,16 +199,17 @@ int main(int argc, char** argv) {
     for (const std::string& path : scenarios) {
         std::ifstream in;
         if (!open_scenario(path, in)) return 2;
-        std::cout << "== " << path << "\n";
+        std::cout << "== " << host::shown(path) << "\n";
         try {
             host::ScenarioResult result = host::run_scenario(in, std::cout, path, module_dir, picture_dir);
-            std::cout << "== " << path << ": " << result.expectations - result.failures << " of "
+            std::cout << "== " << host::shown(path) << ": " << result.expectations - result.failures << " of "
                       << result.expectations << " expectations met\n";
+            if (output_lost()) return 2;  // the next scenarios' traces would be lost too
             failures += result.failures;
             for (const std::string& fault : result.drawing_faults) {
-                bool accepted = accepted_fault(accepted_faults, fault);
-                std::cerr << "panelhost: " << path << (accepted ? ": accepted drawing fault: " : ": drawing fault: ")
-                          << fault << "\n";
+                bool accepted = host::accepted_fault(accepted_faults, fault);
+                std::cerr << "panelhost: " << host::shown(path) << (accepted ? ": accepted drawing fault: " : ": drawing fault: ")
+                          << host::shown(fault) << "\n";
                 if (drawing_faults_fail && !accepted) ++failures;
             }
         } catch (const host::ScenarioError& e) {
@@ -176,4 +218,20 @@ int main(int argc, char** argv) {
         }
     }
     return failures ? 1 : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+#if defined(_WIN32)
+    // The traces are compared byte for byte with the native ones: no CR before each LF.
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+#endif
+    if (!standard_output_open()) return 2;
+    std::streambuf* standard_output = std::cout.rdbuf(&checked_output);
+    int status = run(argc, argv);
+    if (output_lost()) status = 2;
+    std::cout.rdbuf(standard_output);  // checked_output ends before the standard streams do
+    return status;
 }

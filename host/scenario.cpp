@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <fstream>
 #include <functional>
 #include <istream>
 #include <map>
@@ -24,10 +26,14 @@
 namespace host {
 namespace {
 
+// A simulator value as the fewest significant digits (15 to 17) that read back as the same double,
+// so that a printed value can be expected as printed; %g's own layout, which every form prints alike.
 std::string format_number(double v) {
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.10g", v);
-    return buffer;
+    for (int digits = 15;; ++digits) {
+        std::snprintf(buffer, sizeof buffer, "%.*g", digits, v);
+        if (digits == 17 || std::isnan(v) || std::strtod(buffer, nullptr) == v) return buffer;
+    }
 }
 
 std::string hex(uint32_t v) {
@@ -138,8 +144,9 @@ private:
     void need(const Words& w, size_t count, const char* usage) {
         if (w.size() != count) throw ScenarioError(std::string("usage: ") + usage);
     }
+    // A path names the module from the scenario file's folder, as `panel` names its file.
     std::string module_path(const std::string& gauge) const {
-        if (names_a_path(gauge)) return with_slashes(gauge);
+        if (names_a_path(gauge)) return with_slashes(is_absolute_path(gauge) ? gauge : scenario_dir_ + gauge);
         return module_dir_ + "/" + gauge + ".gau";
     }
     int number(const std::string& s) { return static_cast<int>(parse_integer(s, INT_MIN, INT_MAX)); }
@@ -151,10 +158,12 @@ private:
         return n;
     }
 
-    // A probe names something the scenario can print, watch or expect.
+    // A probe names something the scenario can print, watch or expect: `read` as printed, `number`
+    // as an expect compares it (none for a text, compared as it is).
     struct Probe {
         std::string label;
         std::function<std::string()> read;
+        std::function<double()> number;
     };
     Probe probe(const Words& w, size_t at, size_t& used);
 
@@ -180,40 +189,69 @@ private:
     std::map<const LoadedModule*, size_t> drawing_faults_taken_;
 };
 
+std::string kind_name(gauge::ElementKind kind) {
+    switch (kind) {
+        case gauge::ElementKind::StaticImage: return "a static image";
+        case gauge::ElementKind::Needle: return "a needle";
+        case gauge::ElementKind::String: return "a string";
+        case gauge::ElementKind::Slider: return "a slider";
+        case gauge::ElementKind::Icon: return "an icon";
+        case gauge::ElementKind::MovingImage: return "a moving image";
+        case gauge::ElementKind::Sprite: return "a sprite";
+    }
+    return "an element of kind " + std::to_string(static_cast<int32_t>(kind));
+}
+
 Runner::Probe Runner::probe(const Words& w, size_t at, size_t& used) {
-    if (w.size() <= at + 1) throw ScenarioError("a probe needs its kind and what it names");
+    if (w.size() <= at) throw ScenarioError("a probe needs its kind and what it names");
     const std::string& kind = w[at];
+    if (kind == "keys" || kind == "sounds")
+        throw ScenarioError(kind + " is no probe: print " + kind + " prints them, with no word after it");
+    if (kind != "cell" && kind != "token" && kind != "value" && kind != "text" && kind != "flags")
+        throw ScenarioError("unknown probe: " + kind + " (cell, token, value, text or flags)");
+    if (w.size() <= at + 1) throw ScenarioError(kind + " needs what it names");
     if (kind == "cell") {
         std::string name = w[at + 1];
         host_.cell(name);
         used = 2;
-        return {name, [this, name] { return std::to_string(host_.cell(name)); }};
+        return {name, [this, name] { return std::to_string(host_.cell(name)); }, [this, name] { return host_.cell(name); }};
     }
     if (kind == "token") {
         int32_t token = parse_int32(w[at + 1]);
         used = 2;
-        return {"token " + std::to_string(token), [this, token] { return format_number(host_.token(token)); }};
+        return {"token " + std::to_string(token), [this, token] { return format_number(host_.token(token)); },
+                [this, token] { return host_.token(token); }};
     }
     if (w.size() <= at + 2) throw ScenarioError(kind + " needs a gauge and an element");
     std::string gauge = w[at + 1];
     int element = this->element(gauge, w[at + 2]);
+    gauge::ElementKind element_kind = host_.element(gauge, element).kind;
     std::string label = gauge + " " + w[at + 2];
     used = 3;
     if (kind == "value") {
         int source = 1;
-        if (w.size() > at + 4 && w[at + 3] == "source") {
+        if (w.size() > at + 3 && w[at + 3] == "source") {
+            if (w.size() == at + 4) throw ScenarioError("source needs its number, 1 to " + std::to_string(gauge::MAX_SOURCES));
             source = static_cast<int>(parse_integer(w[at + 4], 1, gauge::MAX_SOURCES));
             used = 5;
             label += " source " + w[at + 4];
         }
-        return {label, [this, gauge, element, source] {
-                    return format_number(host_.element(gauge, element).sources[source - 1].value);
-                }};
+        // Only the sources the element's callbacks fill hold a value.
+        int sources = expected_callbacks(element_kind);
+        if (source > sources)
+            throw ScenarioError(label + " is " + kind_name(element_kind) + ", which has " +
+                                (sources == 0 ? "no source" : "no source " + std::to_string(source) + " (its sources are 1 to " +
+                                                                  std::to_string(sources) + ")"));
+        auto value = [this, gauge, element, source] { return host_.element(gauge, element).sources[source - 1].value; };
+        return {label, [value] { return format_number(value()); }, value};
     }
-    if (kind == "text") return {label + " text", [this, gauge, element] { return "\"" + host_.text(gauge, element) + "\""; }};
-    if (kind == "flags")
-        return {label + " flags", [this, gauge, element] { return flags_of(host_.element(gauge, element)); }};
-    throw ScenarioError("unknown probe: " + kind);
+    if (kind == "text") {
+        if (element_kind != gauge::ElementKind::String)
+            throw ScenarioError(label + " is " + kind_name(element_kind) + ", which has no text");
+        return {label + " text", [this, gauge, element] { return "\"" + shown(host_.text(gauge, element)) + "\""; }, nullptr};
+    }
+    return {label + " flags", [this, gauge, element] { return flags_of(host_.element(gauge, element)); },
+            [this, gauge, element] { return host_.element(gauge, element).image_flags; }};
 }
 
 std::string Runner::flags_of(const gauge::Element& e) const {
@@ -226,22 +264,24 @@ void Runner::check(bool ok, const std::string& what, const std::string& expected
     ++result_.expectations;
     if (ok) return;
     ++result_.failures;
-    out_ << "FAILED expect " << what << ": expected " << expected << ", found " << found << "\n";
+    out_ << "FAILED expect " << shown(what) << ": expected " << shown(expected) << ", found " << shown(found) << "\n";
 }
 
 void Runner::run(int frames) {
     for (int i = 0; i < frames; ++i) {
         host_.run_frame();
         if (watches_.empty()) continue;
-        out_ << "frame " << host_.frame() << " tick " << host_.token(TICK_TOKEN) << ":";
-        for (auto& p : watches_) out_ << " " << p.label << "=" << p.read();
+        out_ << "frame " << host_.frame() << " tick " << format_number(host_.token(TICK_TOKEN)) << ":";
+        for (auto& p : watches_) out_ << " " << shown(p.label) << "=" << p.read();
         out_ << "\n";
     }
-    for (auto& fault : host_.guard_faults()) out_ << "FAULT " << fault << "\n";
+    for (auto& fault : host_.guard_faults()) out_ << "FAULT " << shown(fault) << "\n";
     if (!host_.guard_faults().empty()) throw ScenarioError("a gauge wrote past its text buffer");
 }
 
 void Runner::print(const Words& w) {
+    if (w.size() > 2 && (w[1] == "keys" || w[1] == "sounds"))
+        throw ScenarioError("usage: print " + w[1] + " (no word after it)");
     if (w.size() == 2 && w[1] == "keys") {
         auto& keys = host_.key_events();
         if (keys_printed_ < keys.dropped())  // counted over the whole run
@@ -255,14 +295,14 @@ void Runner::print(const Words& w) {
     }
     if (w.size() == 2 && w[1] == "sounds") {
         for (auto& r : host_.sound().requests)
-            out_ << "sound " << sound_kind(r.kind) << " \"" << r.wave << "\" \"" << r.name << "\" at frame " << r.frame
-                 << "\n";
+            out_ << "sound " << sound_kind(r.kind) << " \"" << shown(r.wave) << "\" \"" << shown(r.name) << "\" at frame "
+                 << r.frame << "\n";
         return;
     }
     size_t used = 0;
     Probe p = probe(w, 1, used);
     if (1 + used != w.size()) throw ScenarioError("too many words after print");
-    out_ << p.label << " = " << p.read() << "\n";
+    out_ << shown(p.label) << " = " << p.read() << "\n";
 }
 
 // draw <gauge>|all [day|night|both]: a PNG of each gauge as the last frame left it.
@@ -290,7 +330,7 @@ void Runner::draw(const Words& w) {
             if ((night && when == "day") || (!night && when == "night")) continue;
             std::string path = picture_dir_ + "/" + m->name + label + (night ? "-night" : "-day") + ".png";
             write_png(render_gauge(*m, night), path);
-            out_ << "picture " << path << "\n";
+            out_ << "picture " << shown(path) << "\n";
         }
     take_drawing_faults();
 }
@@ -313,7 +353,7 @@ void Runner::draw_panel(bool day, bool night, const std::string& label) {
             if (!(at_night ? night : day)) continue;
             std::string path = picture_dir_ + "/" + window.name + label + (at_night ? "-night" : "-day") + ".png";
             write_png(render_panel_window(host_, window, at_night), path);
-            out_ << "picture " << path << "\n";
+            out_ << "picture " << shown(path) << "\n";
         }
     take_drawing_faults();
 }
@@ -326,7 +366,7 @@ void Runner::panel(const Words& w) {
     panel_ = load_panel(host_, path, module_dir_);
     size_t gauges = 0;
     for (const PanelWindow& window : panel_->windows) gauges += window.gauges.size();
-    out_ << "panel " << w[1] << ": " << gauges << " gauges in " << panel_->windows.size() << " windows\n";
+    out_ << "panel " << shown(w[1]) << ": " << gauges << " gauges in " << panel_->windows.size() << " windows\n";
 }
 
 void Runner::expect(const Words& w) {
@@ -391,18 +431,16 @@ void Runner::expect(const Words& w) {
     size_t used = 0;
     Probe p = probe(w, 1, used);
     if (w.size() != 2 + used) throw ScenarioError("usage: expect " + kind + " ... <expected value>");
-    std::string found = p.read();
     const std::string& expected = w.back();
-    bool ok;
     if (kind == "text") {
-        ok = found == "\"" + expected + "\"";
-        check(ok, p.label, "\"" + expected + "\"", found);
+        check(host_.text(w[2], element(w[2], w[3])) == expected, p.label, "\"" + expected + "\"", p.read());
         return;
     }
     double want = parse_number(expected);
-    double got = std::strtod(found.c_str(), nullptr);  // as format_number wrote it
-    ok = (std::isnan(want) && std::isnan(got)) || want == got || std::fabs(want - got) <= 1e-9 * std::fmax(1.0, std::fabs(want));
-    check(ok, p.label, expected, found);
+    double got = p.number();
+    bool ok = (std::isnan(want) && std::isnan(got)) || want == got ||
+              std::fabs(want - got) <= 1e-9 * std::fmax(1.0, std::fabs(want));
+    check(ok, p.label, expected, p.read());
 }
 
 void Runner::line(const Words& w) {
@@ -483,7 +521,7 @@ void Runner::line(const Words& w) {
     } else if (c == "draw") {
         draw(w);
     } else if (c == "echo") {
-        for (size_t i = 1; i < w.size(); ++i) out_ << (i > 1 ? " " : "") << w[i];
+        for (size_t i = 1; i < w.size(); ++i) out_ << (i > 1 ? " " : "") << shown(w[i]);
         out_ << "\n";
     } else {
         throw ScenarioError("unknown command: " + c);
@@ -491,6 +529,63 @@ void Runner::line(const Words& w) {
 }
 
 }  // namespace
+
+namespace {
+
+// One line of an accepted-faults file as the name it holds, "" for a line that says nothing.
+// The text is what lies between the first double quote and the one closing it before the "//".
+std::string accepted_fault_line(const std::string& line) {
+    size_t start = line.find_first_not_of(" \t");
+    if (start == std::string::npos || line.compare(start, 2, "//") == 0) return "";
+    const char* form = "not <gauge> <element> \"<text>\" // <reason>";
+    size_t open = line.find('"');
+    size_t reason = open == std::string::npos ? std::string::npos : line.find("//", open + 1);
+    while (reason != std::string::npos) {
+        size_t close = line.find_last_not_of(" \t", reason - 1);
+        if (close > open && line[close] == '"') break;
+        reason = line.find("//", reason + 2);
+    }
+    size_t end = line.find_last_not_of(" \t");
+    bool ends_in_text = open != std::string::npos && end > open && line[end] == '"';
+    if (reason == std::string::npos) throw std::runtime_error(ends_in_text ? "an accepted fault without its reason" : form);
+    if (line.find_first_not_of(" \t", reason + 2) == std::string::npos) throw std::runtime_error("an accepted fault without its reason");
+    std::vector<std::string> names = split_words(line.substr(0, open));
+    // The element is its place's name, or "element <n>" for one without.
+    bool element_named = names.size() == 2 || (names.size() == 3 && names[1] == "element" && is_whole(names[2], false));
+    if (!element_named || line.compare(start, names[0].size(), names[0]) != 0) throw std::runtime_error(form);
+    std::string name = names[0] + " " + names[1] + (names.size() == 3 ? " " + names[2] : "");
+    return name + " " + line.substr(open, line.find_last_not_of(" \t", reason - 1) - open + 1);
+}
+
+}  // namespace
+
+std::vector<std::string> read_accepted_faults(const std::string& path) {
+    std::string opened = with_slashes(path);
+    uint64_t size = 0;
+    std::string fault = regular_file_fault(opened, "a list of accepted drawing faults", size);
+    if (!fault.empty()) throw ScenarioError("cannot read " + shown(path) + ": " + fault);
+    std::ifstream in(opened, std::ios::binary);
+    if (!in) throw ScenarioError("cannot read " + shown(path) + ": " + std::strerror(errno));
+    std::vector<std::string> accepted;
+    std::string line;
+    for (int number = 1;; ++number) {
+        try {
+            if (!next_line(in, line, number)) break;
+            std::string name = accepted_fault_line(line);
+            if (!name.empty()) accepted.push_back(name);
+        } catch (const std::exception& e) {
+            throw ScenarioError(shown(path + ":" + std::to_string(number) + ": " + e.what() + ": " + line));
+        }
+    }
+    if (in.bad()) throw ScenarioError("cannot read " + shown(path));
+    return accepted;
+}
+
+bool accepted_fault(const std::vector<std::string>& accepted, const std::string& fault) {
+    for (const std::string& name : accepted)
+        if (fault.compare(0, name.size(), name) == 0 && fault.compare(name.size(), 2, ": ") == 0) return true;
+    return false;
+}
 
 ScenarioResult run_scenario(std::istream& in, std::ostream& out, const std::string& source_name,
                             const std::string& module_dir, const std::string& picture_dir) {

@@ -27,4 +27,14 @@ struct ScenarioResult {
 ScenarioResult run_scenario(std::istream& in, std::ostream& out, const std::string& source_name,
                             const std::string& module_dir, const std::string& picture_dir = "pictures");
 
+// The drawing faults a run lets through, read from a file whose lines each name one as a fault is
+// printed, `<gauge> <element> "<text>"`, then `//` and the reason; blank lines and lines starting
+// with `//` say nothing. Each entry is that name, which a fault's message must start with, then ": ".
+// Throws ScenarioError naming the file and line for a line of any other form (a byte-order mark
+// first, no reason, a word missing or more), and for a file that is not a regular file.
+std::vector<std::string> read_accepted_faults(const std::string& path);
+// Whether one of the names read is the fault's (`DrawingFault::message`): its gauge, element and
+// text exactly.
+bool accepted_fault(const std::vector<std::string>& accepted, const std::string& fault);
+
 }  // namespace host

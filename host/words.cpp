@@ -60,24 +60,74 @@ bool next_line(std::istream& in, std::string& line, int number) {
     return true;
 }
 
+namespace {
+
+// The code point of the UTF-8 sequence at text[i] and its length in bytes; 0 bytes when the bytes
+// there are not UTF-8 (a stray continuation byte, a sequence cut short, an overlong form, a
+// surrogate or a code point past U+10FFFF).
+size_t utf8_sequence(const std::string& text, size_t i, uint32_t& code) {
+    unsigned char lead = static_cast<unsigned char>(text[i]);
+    size_t length = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : (lead & 0xF8) == 0xF0 ? 4 : 0;
+    if (length == 0 || i + length > text.size()) return 0;
+    code = length == 1 ? lead : lead & (0x7F >> length);
+    for (size_t k = 1; k < length; ++k) {
+        unsigned char c = static_cast<unsigned char>(text[i + k]);
+        if ((c & 0xC0) != 0x80) return 0;
+        code = (code << 6) | (c & 0x3F);
+    }
+    static const uint32_t LEAST[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (code < LEAST[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
+    return length;
+}
+
+struct Range {
+    uint32_t first, last;
+};
+
+// Characters that show nothing, or move or reorder what follows: the Unicode format characters
+// and every space but the plain one (and the line and paragraph separators).
+const Range UNSEEN[] = {
+    {0x00A0, 0x00A0},   {0x00AD, 0x00AD},   {0x0600, 0x0605},   {0x061C, 0x061C},   {0x06DD, 0x06DD},
+    {0x070F, 0x070F},   {0x0890, 0x0891},   {0x08E2, 0x08E2},   {0x1680, 0x1680},   {0x180E, 0x180E},
+    {0x2000, 0x200F},   {0x2028, 0x202F},   {0x205F, 0x2064},   {0x2066, 0x206F},   {0x3000, 0x3000},
+    {0xFEFF, 0xFEFF},   {0xFFF9, 0xFFFB},   {0x110BD, 0x110BD}, {0x110CD, 0x110CD}, {0x13430, 0x1343F},
+    {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0001, 0xE0001}, {0xE0020, 0xE007F},
+};
+
+bool unseen(uint32_t code) {
+    if (code < 0x20 || (code >= 0x7F && code <= 0x9F)) return true;  // C0, DEL, C1
+    for (const Range& r : UNSEEN)
+        if (code >= r.first && code <= r.last) return true;
+    return false;
+}
+
+std::string written_out(uint32_t code) {
+    char buffer[16];
+    if (code == '\r') return "\\r";
+    if (code == '\t') return "\\t";
+    if (code < 0x80) std::snprintf(buffer, sizeof buffer, "\\x%02X", static_cast<unsigned>(code));
+    else if (code <= 0xFFFF) std::snprintf(buffer, sizeof buffer, "\\u%04X", static_cast<unsigned>(code));
+    else std::snprintf(buffer, sizeof buffer, "\\U%08X", static_cast<unsigned>(code));
+    return buffer;
+}
+
+}  // namespace
+
 std::string shown(const std::string& text) {
     std::string out;
-    for (size_t i = 0; i < text.size(); ++i) {
-        unsigned char c = static_cast<unsigned char>(text[i]);
-        if (text.compare(i, BYTE_ORDER_MARK.size(), BYTE_ORDER_MARK) == 0) {
-            out += "\\uFEFF";
-            i += BYTE_ORDER_MARK.size() - 1;
-        } else if (c == '\r') {
-            out += "\\r";
-        } else if (c == '\t') {
-            out += "\\t";
-        } else if (c < 0x20 || c == 0x7F) {
+    for (size_t i = 0; i < text.size();) {
+        uint32_t code = 0;
+        size_t length = utf8_sequence(text, i, code);
+        if (length == 0) {  // a byte that is not UTF-8: a terminal would show a replacement mark
             char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", static_cast<unsigned char>(text[i]));
             out += escaped;
-        } else {
-            out += text[i];
+            ++i;
+            continue;
         }
+        if (unseen(code)) out += written_out(code);
+        else out.append(text, i, length);
+        i += length;
     }
     return out;
 }

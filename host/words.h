@@ -18,8 +18,11 @@ std::vector<std::string> split_words(const std::string& line);
 // editor shows, and no line may hold a NUL byte: std::runtime_error says what it found.
 bool next_line(std::istream& in, std::string& line, int number);
 
-// The text with what a terminal would not show written out: control characters as \r, \t or \xHH,
-// a byte-order mark as \uFEFF.
+// The text with what a terminal would not show written out: CR and tab as \r and \t, the other C0
+// controls and DEL as \xHH, the C1 controls, the Unicode format characters (a byte-order mark, a
+// zero-width space, the bidirectional controls) and every space but the plain one as \uXXXX (or
+// \UXXXXXXXX past U+FFFF), and a byte that is not UTF-8 as \xHH. Other text is kept as it is, so
+// that a message may be shown twice.
 std::string shown(const std::string& text);
 
 // Paths: '/' and '\' both separate folders, in every form, and "C:" starts a path with a drive.

@@ -117,5 +117,36 @@ for scenario in *.scn sub/*.scn; do
     sed 's/^/    /' <<<"$output" | head -20
   fi
 done
+# ---- The cases of made/: files made here, and the host's standard output where "# output:" says ----
+# (/dev/full, or closed; the log otherwise); the standard error goes to the log.
+printf '\xEF\xBB\xBFryxcaws1 line "X" // a byte-order mark first\n' > made/byte-order-mark.txt
+printf 'token-text 839 "R\rB\033[2J"\nrun 1\nprint text ryxfmc waypoint\nexpect text ryxfmc waypoint "RB"\n' >> made/gauge-text-control.scn
+for scenario in made/*.scn; do
+  want_exit=$(sed -n 's/^# exit \([0-9]*\)$/\1/p' "$scenario" | head -1)
+  [ -n "$want_exit" ] || continue
+  cases=$((cases + 1))
+  mapfile -t messages < <(sed -n 's/^# message: \(.*\)$/\1/p' "$scenario")
+  arguments=$(sed -n 's/^# arguments: \(.*\)$/\1/p' "$scenario")
+  output=$(sed -n 's/^# output: \(.*\)$/\1/p' "$scenario")
+  # shellcheck disable=SC2206  # the arguments are words, as written
+  if [ -n "$arguments" ]; then args=($arguments); else args=("$scenario"); fi
+  case "$output" in
+    closed) timeout 60 "${host[@]}" "${args[@]}" 2>output.txt </dev/null >&- ;;
+    ?*) timeout 60 "${host[@]}" "${args[@]}" 2>output.txt </dev/null >"$output" ;;
+    *) timeout 60 "${host[@]}" "${args[@]}" >output.txt 2>&1 </dev/null ;;
+  esac
+  status=$?
+  problems=()
+  [ "$status" = "$want_exit" ] || problems+=("exit $status, expected $want_exit")
+  for message in "${messages[@]}"; do
+    tr -d '\r' <output.txt | grep -qF -- "$message" || problems+=("no line holds: $message")
+  done
+  if [ ${#problems[@]} -gt 0 ]; then
+    failed=$((failed + 1))
+    echo "FAILED $scenario: $(IFS=';'; echo "${problems[*]}")"
+    sed 's/^/    /' output.txt | head -20
+  fi
+done
+
 echo "host_inputs: $((cases - failed)) of $cases cases as expected"
 [ "$failed" -eq 0 ] && [ "$cases" -gt 0 ]

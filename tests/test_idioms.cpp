@@ -103,9 +103,16 @@ TEST(Timers, TickDeadlineAndClockSecond) {
     EXPECT_TRUE(tick_reached(112.0, 112));
     EXPECT_FALSE(tick_reached(113.0, 112));
     EXPECT_EQ(deadline_after(NAN, 12), 0);
-    EXPECT_EQ(second_target(57, 5), 2);
-    EXPECT_EQ(second_target(54, 5), 59);
-    EXPECT_TRUE(second_reached(2, second_target(57, 5)));
+    // A target second: past 59 it wraps into the next minute, from 60 (which the clock never shows
+    // as a target) to 0; 59 and the idle second stay.
+    EXPECT_EQ(wrapped_second(to_int(57.0 + 5)), 2);
+    EXPECT_EQ(wrapped_second(60), 0);
+    EXPECT_EQ(wrapped_second(to_int(55.5 + 5)), 0);
+    EXPECT_EQ(wrapped_second(59), 59);
+    EXPECT_EQ(wrapped_second(to_int(54.0 + 5)), 59);
+    EXPECT_EQ(wrapped_second(0), 0);
+    EXPECT_EQ(wrapped_second(IDLE_SECOND), IDLE_SECOND);
+    EXPECT_TRUE(second_reached(2, wrapped_second(to_int(57.0 + 5))));
     EXPECT_FALSE(second_reached(-5 + 60, IDLE_SECOND));
 }
 

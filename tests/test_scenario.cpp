@@ -1,19 +1,33 @@
 // The scenario runner: commands, expectations and errors, on the tests' small module.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
 #include <sstream>
 
 #include "host.h"
 #include "scenario.h"
+#include "words.h"
 
 namespace {
 
-host::ScenarioResult run(const std::string& text, std::string* output = nullptr) {
+host::ScenarioResult run(const std::string& text, std::string* output = nullptr,
+                         const std::string& picture_dir = "pictures") {
     std::istringstream in(text);
     std::ostringstream out;
-    host::ScenarioResult result = host::run_scenario(in, out, "test.scn", FIXTURE_DIR);
+    host::ScenarioResult result = host::run_scenario(in, out, "test.scn", FIXTURE_DIR, picture_dir);
     if (output) *output = out.str();
     return result;
+}
+
+// The message of the line that stopped the run, "" when none did.
+std::string refusal(const std::string& text) {
+    try {
+        run(text);
+    } catch (const host::ScenarioError& e) {
+        return e.what();
+    }
+    return "";
 }
 
 TEST(Scenario, RunsFramesClicksAndMeetsExpectations) {
@@ -274,6 +288,211 @@ print flags ryxfixture dim_lamp
     EXPECT_EQ(r.expectations, 6);
     EXPECT_NE(out.find("frame 2 tick 2: ryxfixture sweep=2"), std::string::npos) << out;
     EXPECT_NE(out.find("ryxfixture dim_lamp flags = "), std::string::npos) << out;
+}
+
+// An expect compares to within 1e-9 of the value, relative past 1: a near miss fails, by a
+// whole number as by a fraction. Token 1 paused at 9.5 turns the fixture's tens drum half way.
+TEST(Scenario, ANearMissFailsAnExpect) {
+    std::string out;
+    host::ScenarioResult r = run(R"(load ryxfixture
+pause
+token 1 9.5
+cell lbus 101
+run 1
+expect cell lbus 101
+expect cell lbus 100
+expect value ryxfixture tick_tens source 2 0.5
+expect value ryxfixture tick_tens source 2 0.501
+expect value ryxfixture tick_tens source 2 0.4999
+token 753 1000000
+expect token 753 1000000.001
+expect token 753 1000000.0000001
+)",
+                                 &out);
+    EXPECT_EQ(r.expectations, 7);
+    EXPECT_EQ(r.failures, 4) << out;
+    EXPECT_NE(out.find("FAILED expect lbus: expected 100, found 101"), std::string::npos) << out;
+    EXPECT_NE(out.find("FAILED expect ryxfixture tick_tens source 2: expected 0.501, found 0.5\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("FAILED expect ryxfixture tick_tens source 2: expected 0.4999, found 0.5\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("FAILED expect token 753: expected 1000000.001, found 1000000\n"), std::string::npos) << out;
+}
+
+// A value is printed with the digits that read back as itself, 15 to 17 of them: the largest
+// double reads back as itself, not as infinity, and 0.1 stays 0.1.
+TEST(Scenario, ValuesArePrintedToReadBackAsThemselves) {
+    std::string out;
+    host::ScenarioResult r = run(R"(load ryxfixture
+token 300 1.7976931348623157e308
+expect token 300 1.7976931348623157e308
+print token 300
+token 301 0.1
+print token 301
+token 302 0.30000000000000004
+print token 302
+expect token 302 0.30000000000000004
+token 303 4.9406564584124654e-324
+print token 303
+token 304 -123456789.123
+print token 304
+token 305 1e21
+print token 305
+token 306 nan
+print token 306
+tick 1234566
+watch token 305
+run 1
+)",
+                                 &out);
+    EXPECT_EQ(r.failures, 0) << out;
+    for (const char* printed : {"token 300 = 1.7976931348623157e+308\n", "token 301 = 0.1\n",
+                                "token 302 = 0.30000000000000004\n", "token 303 = 4.94065645841247e-324\n",
+                                "token 304 = -123456789.123\n", "token 305 = 1e+21\n", "token 306 = nan\n",
+                                "frame 1 tick 1234567: token 305=1e+21\n"})
+        EXPECT_NE(out.find(printed), std::string::npos) << printed << " in:\n" << out;
+}
+
+// A probe names only what its element has, and keys and sounds are printed, not probed.
+TEST(Scenario, AProbeOfWhatAnElementDoesNotHaveFailsTheLine) {
+    struct Case {
+        const char* line;
+        const char* message;
+    } cases[] = {
+        {"expect text ryxfixture sweep \"\"", "test.scn:2: ryxfixture sweep is a needle, which has no text"},
+        {"print text ryxfixture face", "test.scn:2: ryxfixture face is a static image, which has no text"},
+        {"expect value ryxfixture face 0", "test.scn:2: ryxfixture face is a static image, which has no source"},
+        {"expect value ryxfixture sweep source 2 0",
+         "test.scn:2: ryxfixture sweep source 2 is a needle, which has no source 2 (its sources are 1 to 1)"},
+        {"watch value ryxfixture tick_tens source 3",
+         "test.scn:2: ryxfixture tick_tens source 3 is a moving image, which has no source 3 (its sources are 1 to 2)"},
+        {"print value ryxfixture 4 source", "test.scn:2: source needs its number, 1 to 3"},
+        {"print keys now", "test.scn:2: usage: print keys (no word after it)"},
+        {"print sounds now", "test.scn:2: usage: print sounds (no word after it)"},
+        {"watch keys", "test.scn:2: keys is no probe: print keys prints them, with no word after it"},
+        {"expect sounds", "test.scn:2: sounds is no probe: print sounds prints them"},
+        {"watch", "test.scn:2: a probe needs its kind and what it names"},
+        {"watch cell", "test.scn:2: cell needs what it names"},
+        {"print colour ryxfixture 2", "test.scn:2: unknown probe: colour (cell, token, value, text or flags)"},
+    };
+    for (const Case& c : cases) {
+        std::string message = refusal(std::string("load ryxfixture\n") + c.line + "\n");
+        EXPECT_NE(message.find(c.message), std::string::npos) << c.line << ": " << message;
+    }
+    std::string out;
+    host::ScenarioResult r = run("load ryxfixture\nrun 1\nexpect value ryxfixture tick_tens source 2 0\n"
+                                 "expect text ryxfixture updates \"1\"\nexpect flags ryxfixture face 0x83\n"
+                                 "expect flags ryxfixture face 0\n", &out);
+    EXPECT_EQ(r.expectations, 4) << out;
+    EXPECT_EQ(r.failures, 1) << out;
+    EXPECT_NE(out.find("FAILED expect ryxfixture face flags: expected 0, found shown dim (0x83)"), std::string::npos) << out;
+}
+
+// Every character a terminal would not show, or that would move what follows, is written out; the
+// rest of the text, UTF-8 included, is kept, and a text shown twice reads as shown once.
+TEST(Words, WhatATerminalWouldNotShowIsWrittenOut) {
+    struct Case {
+        std::string text;
+        const char* shown;
+    } cases[] = {
+        {"plain text, \xC2\xB0 and \xE2\x80\x94 \\r", "plain text, \xC2\xB0 and \xE2\x80\x94 \\r"},
+        {"a\rb\tc\nd\x1B[2J\x7F", "a\\rb\\tc\\x0Ad\\x1B[2J\\x7F"},
+        {std::string("nul\0", 4), "nul\\x00"},
+        {"5\xE2\x80\x8B", "5\\u200B"},                        // zero-width space
+        {"run\xC2\xA0" "5", "run\\u00A05"},                       // no-break space
+        {"\xC2\x85\xC2\x9F\xC2\xA1", "\\u0085\\u009F\xC2\xA1"},   // C1 controls; an inverted ! is seen
+        {"\xE2\x80\xAE" "abc\xE2\x81\xA6", "\\u202Eabc\\u2066"},       // bidirectional controls
+        {"\xEF\xBB\xBF\xC2\xAD\xE2\x80\xA8\xE3\x80\x80", "\\uFEFF\\u00AD\\u2028\\u3000"},
+        {"\xF3\xA0\x80\x81\xF0\x9F\x98\x80", "\\U000E0001\xF0\x9F\x98\x80"},  // a tag; an emoji is seen
+        {"\xFF\xC2 \xE2\x80", "\\xFF\\xC2 \\xE2\\x80"},            // bytes that are not UTF-8
+        {"\xC0\xAF\xED\xA0\x80", "\\xC0\\xAF\\xED\\xA0\\x80"},  // an overlong form, a surrogate
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(host::shown(c.text), c.shown);
+        EXPECT_EQ(host::shown(host::shown(c.text)), c.shown);
+    }
+}
+
+TEST(Scenario, MessagesAndPrintedTextsWriteOutWhatATerminalWouldNotShow) {
+    struct Case {
+        std::string text;
+        const char* message;
+    } cases[] = {
+        {"run 5\xE2\x80\x8B\n", "test.scn:1: not a whole number: 5\\u200B"},
+        {"run\xC2\xA0" "5\n", "test.scn:1: unknown command: run\\u00A05"},
+        {"echo\xC2\x85\n", "test.scn:1: unknown command: echo\\u0085"},
+        {"load ryxfixture\nprint cell \xE2\x80\xAElbus\n", "test.scn:2: not a shared cockpit variable: \\u202Elbus"},
+    };
+    for (const Case& c : cases) {
+        std::string message = refusal(c.text);
+        EXPECT_NE(message.find(c.message), std::string::npos) << message;
+    }
+    std::string out;
+    run("echo \"a\x1B[2Jb\" \xE2\x80\x8B\n", &out);
+    EXPECT_EQ(out, "a\\x1B[2Jb \\u200B\n");
+}
+
+// A picture that cannot be written says why, as the system tells it.
+TEST(Scenario, APictureThatCannotBeWrittenSaysWhy) {
+    std::string file = ::testing::TempDir() + "scenario-not-a-folder";
+    std::ofstream(file) << "a file where the pictures' folder should be\n";
+    try {
+        run("load ryxfixture\nrun 1\ndraw ryxfixture day\n", nullptr, file);
+        ADD_FAILURE() << "the draw was taken";
+    } catch (const host::ScenarioError& e) {
+        EXPECT_NE(std::string(e.what()).find("test.scn:3: cannot write " + file + "/ryxfixture-day.png: Not a directory"),
+                  std::string::npos)
+            << e.what();
+    }
+    std::remove(file.c_str());
+}
+
+// The accepted drawing faults are named whole, gauge, element and text, one to a line with its
+// reason; anything else is refused with its line.
+TEST(AcceptedFaults, EachLineNamesOneFaultWhole) {
+    std::string file = ::testing::TempDir() + "accepted-faults.txt";
+    auto write = [&](const std::string& text) { std::ofstream(file, std::ios::binary) << text; };
+    write("// a comment\n\n  // another\nryxcaws1 line \"XX\"  // too wide\r\n"
+          "ryxfmc element 12 \"a \"quoted\" text\" // its box is short\n");
+    std::vector<std::string> accepted = host::read_accepted_faults(file);
+    EXPECT_EQ(accepted, (std::vector<std::string>{"ryxcaws1 line \"XX\"", "ryxfmc element 12 \"a \"quoted\" text\""}));
+    EXPECT_TRUE(host::accepted_fault(accepted, "ryxcaws1 line \"XX\": wider than its box"));
+    EXPECT_TRUE(host::accepted_fault(accepted, "ryxfmc element 12 \"a \"quoted\" text\": taller than its box"));
+    for (const char* other : {"ryxcaws1 line \"XXX\": wider than its box", "ryxcaws1 line \"X\": wider than its box",
+                              "ryxcaws2 line \"XX\": wider than its box", "ryxcaws1 lines \"XX\": wider than its box",
+                              "ryxcaws1 line \"XX\"", "ryxcaws1 line \"XX\"x: wider"})
+        EXPECT_FALSE(host::accepted_fault(accepted, other)) << other;
+
+    struct Case {
+        std::string text;
+        const char* message;
+    } bad[] = {
+        {"r // every fault of every gauge\n", ":1: not <gauge> <element> \"<text>\" // <reason>: r // every"},
+        {"ryxcaws1 // a gauge alone\n", ":1: not <gauge> <element> \"<text>\" // <reason>"},
+        {"ryxcaws1 \"XX\" // no element\n", ":1: not <gauge> <element> \"<text>\" // <reason>"},
+        {"ryxcaws1 line \"XX\" wider // more after the text\n", ":1: not <gauge> <element> \"<text>\""},
+        {"ryxcaws1 line \"XX\"\n", ":1: an accepted fault without its reason: ryxcaws1 line \"XX\""},
+        {"// fine\nryxcaws1 line \"XX\" //   \n", ":2: an accepted fault without its reason"},
+        {"ryxcaws1 line \"XX // unclosed\n", ":1: not <gauge> <element> \"<text>\""},
+        {"ryxcaws1 element x \"XX\" // not a number\n", ":1: not <gauge> <element>"},
+        {"\xEF\xBB\xBFryxcaws1 line \"XX\" // a byte-order mark\n", ":1: the file starts with a UTF-8 byte-order mark"},
+    };
+    for (const Case& c : bad) {
+        write(c.text);
+        try {
+            host::read_accepted_faults(file);
+            ADD_FAILURE() << c.text;
+        } catch (const host::ScenarioError& e) {
+            EXPECT_NE(std::string(e.what()).find(file + c.message), std::string::npos) << e.what();
+        }
+    }
+    std::remove(file.c_str());
+    for (const std::string& path : {::testing::TempDir(), file}) {
+        try {
+            host::read_accepted_faults(path);
+            ADD_FAILURE() << path;
+        } catch (const host::ScenarioError& e) {
+            EXPECT_NE(std::string(e.what()).find("cannot read " + path + ": "), std::string::npos) << e.what();
+        }
+    }
 }
 
 }  // namespace

@@ -218,27 +218,15 @@ void expect_nothing_noticed(const host::Host& h) {
 // ---- Drawing ----
 
 // The drawing faults every run accepts, with their reasons, are listed in one file that the
-// scenario tests and ./panel run give the host too; each line names a fault by its start.
+// scenario tests and ./panel run give the host too; each line names a fault by its gauge, element
+// and text, read as the host reads it.
 const std::vector<std::string>& accepted_drawing_faults() {
-    static const std::vector<std::string> accepted = [] {
-        std::vector<std::string> faults;
-        std::ifstream in(std::string(PANEL_SOURCE_DIR) + "/tests/accepted-drawing-faults.txt");
-        std::string line;
-        while (std::getline(in, line)) {
-            std::string fault = line.substr(0, line.find("//"));
-            fault.erase(fault.find_last_not_of(" \t") + 1);
-            if (!fault.empty()) faults.push_back(fault);
-        }
-        return faults;
-    }();
+    static const std::vector<std::string> accepted =
+        host::read_accepted_faults(std::string(PANEL_SOURCE_DIR) + "/tests/accepted-drawing-faults.txt");
     return accepted;
 }
 
-bool known(const std::string& message) {
-    for (const std::string& fault : accepted_drawing_faults())
-        if (message.compare(0, fault.size(), fault) == 0) return true;
-    return false;
-}
+bool known(const std::string& message) { return host::accepted_fault(accepted_drawing_faults(), message); }
 
 void expect_no_drawing_faults(const std::vector<std::string>& faults, const std::string& where) {
     for (const std::string& fault : faults) EXPECT_TRUE(known(fault)) << "drawing fault " << where << ": " << fault;

@@ -77,7 +77,7 @@ int32_t windshear_lamp_until = gauge::IDLE_SECOND;
 void run_windshear_timer() {
     double second = lookups[SECOND].value;
     if (windshear.copy == 1) windshear_lamp_until = gauge::to_int(second + WINDSHEAR_HOLD_SECONDS);
-    if (windshear_lamp_until > 59) windshear_lamp_until -= 60;
+    windshear_lamp_until = gauge::wrapped_second(windshear_lamp_until);
     if (gauge::second_reached(second, windshear_lamp_until)) windshear_lamp_until = gauge::IDLE_SECOND;
 }
 bool windshear_lamp_on() { return windshear_lamp_until != gauge::IDLE_SECOND; }

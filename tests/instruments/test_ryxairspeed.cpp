@@ -267,6 +267,28 @@ TEST_F(RyxAirspeed, BugNeedlesFollowTheirCellsWithinTheirTable) {
     }
 }
 
+// With the bug cells unregistered nothing replaces the copies the first draw gave the bugs, so the
+// needles show them from the update after it on: 120, 130, 140, 160 and 180 kt. (Before the first
+// draw, the first update shows the copies the module started with, 0, which the dial holds at 60.)
+class RyxAirspeedUnboundBugs : public RyxAirspeed {
+protected:
+    void prepare(host::Host& h) override {
+        power_panel(h, {"emergac", "leftlights"});
+        for (const char* bug : BUGS) h.unregister(bug);
+    }
+};
+
+TEST_F(RyxAirspeedUnboundBugs, BugsShowTheFirstDrawsValues) {
+    run(1);
+    for (int bug = BUG_1; bug <= BUG_5; ++bug) EXPECT_EQ(value(bug), 60) << "bug " << bug - BUG_1 + 1;
+    run(1);
+    const double first_draw[] = {120, 130, 140, 160, 180};
+    for (int bug = BUG_1; bug <= BUG_5; ++bug)
+        EXPECT_EQ(value(bug), first_draw[bug - BUG_1]) << "bug " << bug - BUG_1 + 1;
+    run(5);
+    EXPECT_EQ(value(BUG_4), 160);
+}
+
 // One press steps a bug by one knot while it keeps 2 kt from its neighbours, bug 1 at least 60 and
 // bug 5 at most 450; the limits are worked on signed values, so a negative or extreme neighbour
 // neither runs a bug on without end nor overflows.
