@@ -13,8 +13,9 @@ constexpr Place FACE = {1, 0, 0, 176, 429};
 // The scale is painted from 2 at the top to 12 at the bottom, 25 pixels a unit.
 constexpr int32_t SCALE_TOP_Y = 80, PIXELS_PER_TRIM_UNIT = 25;
 constexpr int32_t scale_y(int32_t trim_units) { return SCALE_TOP_Y + (trim_units - 2) * PIXELS_PER_TRIM_UNIT; }
-// The take-off band covers 5 to 9 units.
-constexpr Place TAKEOFF_MARKER = {2, 64, scale_y(5), 12, scale_y(9) - scale_y(5)};
+// The take-off band covers 3 to 7 units: the take-off card's stabiliser trim for a centre of gravity
+// from about 10 to 27 per cent.
+constexpr Place TAKEOFF_MARKER = {2, 64, scale_y(3), 12, scale_y(7) - scale_y(3)};
 
 // The wheel's ribs, 27 pixels apart, are drawn on a picture 14 pixels shorter than the slot; a
 // wheel offset of 1 holds it 13.5 pixels down (its resting place), 0 half a rib higher.
