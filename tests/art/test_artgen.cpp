@@ -2,6 +2,7 @@
 // gauge's places: a text too small to read, texts whose ink overlaps, figures of a turning card
 // that turn with it as one block; each fails the generator unless the list lets it through.
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -32,8 +33,9 @@ std::string write(const std::string& name, const std::string& text) {
 
 // Draws `art` with the fixture's places, letting through what `exceptions` lists.
 Drawn draw(const std::string& art, const std::string& exceptions = "") {
+    // ctest runs each test in a process of its own, side by side: the process id keeps their files apart.
     static int runs = 0;
-    std::string name = "artgen-" + std::to_string(++runs);
+    std::string name = "artgen-" + std::to_string(getpid()) + "-" + std::to_string(++runs);
     std::string out = ::testing::TempDir() + name;
     mkdir(out.c_str(), 0755);
     std::string command = "ASAN_OPTIONS=detect_leaks=0 " + generator() + " --exceptions " +
