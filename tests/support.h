@@ -6,6 +6,7 @@
 #include <dirent.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,6 +37,16 @@ inline std::vector<std::string> built_modules() {
     }
     std::sort(names.begin(), names.end());
     return names;
+}
+
+// What an action that should fail says: the message of what it threw, or "no error".
+inline std::string error_of(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    return "no error";
 }
 
 inline std::string fixture_module(const std::string& gauge) { return std::string(FIXTURE_DIR) + "/" + gauge + ".gau"; }

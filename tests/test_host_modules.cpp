@@ -24,15 +24,6 @@
 
 namespace {
 
-std::string error_of(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "no error";
-}
-
 std::vector<std::string> order_of(const host::Host& h) {
     std::vector<std::string> names;
     for (auto& m : h.modules()) names.push_back(m->name);

@@ -22,15 +22,6 @@ std::string fresh_directory() {
     return pattern + "/";
 }
 
-std::string error_of(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const std::exception& e) {
-        return e.what();
-    }
-    return "no error";
-}
-
 std::string write_file(const std::string& path, const std::string& text) {
     std::ofstream(path) << text;
     return path;
