@@ -9,7 +9,7 @@
 //                lsimhydfail, rsimhydfail
 // Cells written: none
 // Tokens:        ELECTRICAL_SUPPLY, ENG1_OIL_PRESSURE, ENG2_OIL_PRESSURE, HYDRAULIC_LEFT_QUANTITY,
-//                HYDRAULIC_RIGHT_QUANTITY, OUTSIDE_AIR_TEMPERATURE, FLAPS_LEFT_ANGLE, TICK,
+//                HYDRAULIC_RIGHT_QUANTITY, TOTAL_AIR_TEMPERATURE, FLAPS_LEFT_ANGLE, TICK,
 //                PANEL_LIGHTS (not used), ELEVATOR_POWER, ON_GROUND, INDICATED_AIRSPEED, SLAT_POSITION,
 //                SIMULATOR_TIME, ZULU_MINUTE; elements' own records: ENG1_OIL_TEMPERATURE_RANKINE,
 //                ENG2_OIL_TEMPERATURE_RANKINE, FLAPS_LEFT_ANGLE, FLAPS_RIGHT_ANGLE
@@ -38,7 +38,7 @@ enum Lookup {
     OIL_PRESSURE_ENG2,
     HYD_QUANTITY_LEFT,
     HYD_QUANTITY_RIGHT,
-    OUTSIDE_AIR_TEMPERATURE,
+    TOTAL_AIR_TEMPERATURE,
     FLAP_LEFT,
     TICK,
     UNUSED_10,
@@ -55,7 +55,7 @@ constexpr gauge::LookupRow LOOKUP_TABLE[] = {
     {OIL_PRESSURE_ENG2, simvar::ENG2_OIL_PRESSURE},
     {HYD_QUANTITY_LEFT, simvar::HYDRAULIC_LEFT_QUANTITY},
     {HYD_QUANTITY_RIGHT, simvar::HYDRAULIC_RIGHT_QUANTITY},
-    {OUTSIDE_AIR_TEMPERATURE, simvar::OUTSIDE_AIR_TEMPERATURE},
+    {TOTAL_AIR_TEMPERATURE, simvar::TOTAL_AIR_TEMPERATURE},
     {FLAP_LEFT, simvar::FLAPS_LEFT_ANGLE},
     {TICK, simvar::TICK},
     {UNUSED_10, simvar::PANEL_LIGHTS},
@@ -197,9 +197,11 @@ double window(Element* e, bool powered, const char* format, double pattern, doub
     return gauge::string_window(e, powered, format, windows_testing() ? pattern : value);
 }
 
+// The total air temperature, as the thrust rating computer and the FMC read it: the simulator gives
+// it in 256ths of a degree.
+double tat_celsius() { return lookups[TOTAL_AIR_TEMPERATURE].value * 256; }
 double FSAPI tat_window(Element* e) {
-    return gauge::string_window(e, left_powered(), "%3.0f",
-                                lights_testing() ? -88.0 : lookups[OUTSIDE_AIR_TEMPERATURE].value);
+    return gauge::string_window(e, left_powered(), "%3.0f", lights_testing() ? -88.0 : tat_celsius());
 }
 
 int32_t limited(int32_t value, int32_t maximum) { return value > maximum ? maximum : value; }
@@ -247,7 +249,8 @@ double FSAPI fuel_temp_right_window(Element* e) { return window(e, right_powered
 double FSAPI hyd_press_left_window(Element* e) { return window(e, left_powered(), "%2.0f", 88, lhydpress.copy); }
 double FSAPI hyd_press_right_window(Element* e) { return window(e, right_powered(), "%2.0f", 88, rhydpress.copy); }
 
-// Flap pointers: they stay across and move down the scale with the flap angle, at most 31 degrees.
+// Flap pointers: they stay across and move down the scale with the flap angle, to the scale's end
+// at the flaps' full 40 degrees.
 template <const gauge::Binding& BUS>
 double FSAPI flap_pointer_x(Element* e) {
     gauge::show_if(e, gauge::bus_powered(BUS.copy));
@@ -257,7 +260,7 @@ template <const gauge::Binding& BUS>
 double FSAPI flap_pointer_y(Element* e) {
     gauge::show_if(e, gauge::bus_powered(BUS.copy));
     double angle = gauge::source_value(e, 1);
-    return angle > 31 ? 31.0 : angle;
+    return angle > L::FLAP_SCALE_END_DEGREES ? L::FLAP_SCALE_END_DEGREES : angle;
 }
 
 // Lights: shown while powered and (condition or lamp test); picture 0 is the dim one.

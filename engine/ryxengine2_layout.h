@@ -34,10 +34,12 @@ constexpr gauge::Place HYD_QTY_LEFT_WINDOW = left_window(5);
 constexpr gauge::Place HYD_QTY_RIGHT_WINDOW = right_window(5);
 constexpr uint32_t WINDOW_COLOUR = gauge::rgb(240, 240, 240);
 
-// Flap pointers beside the FLAPS scale; they move down the scale by this many pixels a degree.
+// Flap pointers beside the FLAPS scale, 0 to 40 degrees over 124 pixels (y 339 to 463); they move
+// down the scale by this many pixels a degree.
 constexpr gauge::Place FLAP_POINTER_LEFT = {3, 84, 334, 18, 10};
 constexpr gauge::Place FLAP_POINTER_RIGHT = {4, 124, 334, 18, 10};
-constexpr double FLAP_POINTER_PIXELS_PER_DEGREE = 4.0;
+constexpr double FLAP_SCALE_END_DEGREES = 40;
+constexpr double FLAP_POINTER_PIXELS_PER_DEGREE = 124 / FLAP_SCALE_END_DEGREES;
 
 // Lights, each a dim and a bright picture.
 constexpr gauge::Place SLATS_TO_LIGHT = {5, 8, 506, 48, 22};

@@ -32,7 +32,7 @@ using namespace simvar;
 constexpr int32_t SUPPLY = ELECTRICAL_SUPPLY, OIL_PRESSURE_1 = ENG1_OIL_PRESSURE, OIL_PRESSURE_2 = ENG2_OIL_PRESSURE,
                   HYD_QUANTITY_L = HYDRAULIC_LEFT_QUANTITY, HYD_QUANTITY_R = HYDRAULIC_RIGHT_QUANTITY,
                   FLAP_LEFT = FLAPS_LEFT_ANGLE, FLAP_RIGHT = FLAPS_RIGHT_ANGLE, AUTO_SLAT_ENABLE = ELEVATOR_POWER,
-                  AIRSPEED = INDICATED_AIRSPEED, TIME_COUNT = SIMULATOR_TIME, OUTSIDE_AIR = OUTSIDE_AIR_TEMPERATURE,
+                  AIRSPEED = INDICATED_AIRSPEED, TIME_COUNT = SIMULATOR_TIME, TAT_256THS = TOTAL_AIR_TEMPERATURE,
                   OIL_TEMPERATURE_1 = ENG1_OIL_TEMPERATURE_RANKINE, OIL_TEMPERATURE_2 = ENG2_OIL_TEMPERATURE_RANKINE;
 
 // Powered, lit and airborne with nothing wrong, past the first draw.
@@ -80,7 +80,7 @@ TEST_F(Engine2, BindsItsNamesInOrderAndReadsItsTokens) {
     EXPECT_EQ(names, (std::vector<std::string>{"test", "lhydpress", "rhydpress", "centerlights", "ldcbus", "rdcbus",
                                                "dim", "lfueltemp", "rfueltemp", "lsimhydfail", "rsimhydfail"}));
     EXPECT_EQ(host().tokens_looked_up(),
-              (std::set<int32_t>{SUPPLY, OIL_PRESSURE_1, OIL_PRESSURE_2, HYD_QUANTITY_L, HYD_QUANTITY_R, OUTSIDE_AIR,
+              (std::set<int32_t>{SUPPLY, OIL_PRESSURE_1, OIL_PRESSURE_2, HYD_QUANTITY_L, HYD_QUANTITY_R, TAT_256THS,
                                  FLAP_LEFT, TICK, PANEL_LIGHTS, AUTO_SLAT_ENABLE, ON_GROUND, AIRSPEED, SLAT_POSITION,
                                  TIME_COUNT, ZULU_MINUTE, OIL_TEMPERATURE_1, OIL_TEMPERATURE_2, FLAP_RIGHT}));
     EXPECT_TRUE(host().module("ryxengine2").rects.empty());
@@ -242,6 +242,29 @@ TEST_F(Engine2, LowOilLightsDisarmFiveMinutesLaterAcrossTheHour) {
     }
 }
 
+// The disarm minute five minutes on wraps past 59 to the next hour's minute, 60 becoming 0: the
+// lights stay lit at every minute before it and go out at it.
+TEST_F(Engine2, LowOilLightsDisarmMinuteWrapsIntoTheNextHour) {
+    struct Case {
+        int armed_at, disarmed_at;
+    } cases[] = {{54, 59}, {55, 0}, {56, 1}, {59, 4}};
+    token(OIL_PRESSURE_1, 0);
+    token(OIL_PRESSURE_2, 0);
+    for (const Case& c : cases) {
+        token(ON_GROUND, 0);
+        run(1);  // armed, timer idle
+        token(ON_GROUND, 1);
+        cell("lhydpress") = 0;
+        for (int minute = c.armed_at;; minute = (minute + 1) % 60) {
+            token(ZULU_MINUTE, minute);
+            run(3);
+            if (minute == c.disarmed_at) break;
+            ASSERT_TRUE(low_oil_lights_1()) << "armed at " << c.armed_at << ", minute " << minute;
+        }
+        EXPECT_FALSE(low_oil_lights_1()) << "armed at " << c.armed_at << ", minute " << c.disarmed_at;
+    }
+}
+
 TEST_F(Engine2, DisarmedLowOilLightsComeBackAboveFiveHundredPsiOrInTheAir) {
     token(OIL_PRESSURE_1, 0);
     token(OIL_PRESSURE_2, 0);
@@ -353,7 +376,8 @@ TEST_F(Engine2, FourCharacterFiguresDrawnWithinTheSideWindows) {
 // ---- Windows, lamp test, dim, buses -------------------------------------------------------
 
 TEST_F(Engine2, WindowsShowTheirFigures) {
-    token(OUTSIDE_AIR, -5.4);
+    token(TAT_256THS, -5.4 / 256);
+    token(OUTSIDE_AIR_TEMPERATURE, -30);  // the static temperature is no TAT
     cell("lfueltemp") = -12;
     cell("rfueltemp") = 7;
     cell("lhydpress") = 30;
@@ -386,10 +410,11 @@ TEST_F(Engine2, WindowsShowTheirFigures) {
     EXPECT_EQ(text(HYD_QTY_L), "12");
 }
 
-TEST_F(Engine2, FlapPointersFollowEachWingUpTo31Degrees) {
+// The flaps go to 40 degrees, and so do the pointers: landing flaps read 40, not the 30 mark.
+TEST_F(Engine2, FlapPointersFollowEachWingToTheFullFortyDegrees) {
     struct Case {
         double left, right, left_y, right_y;
-    } cases[] = {{0, 0, 0, 0}, {20, 0, 20, 0}, {31, 40, 31, 31}, {50, 15.5, 31, 15.5}};
+    } cases[] = {{0, 0, 0, 0}, {20, 0, 20, 0}, {31, 40, 31, 40}, {35.5, 28, 35.5, 28}, {50, 15.5, 40, 15.5}};
     for (const Case& c : cases) {
         token(FLAP_LEFT, c.left);
         token(FLAP_RIGHT, c.right);
@@ -401,7 +426,7 @@ TEST_F(Engine2, FlapPointersFollowEachWingUpTo31Degrees) {
 }
 
 TEST_F(Engine2, LampTestPatternsAndLights) {
-    token(OUTSIDE_AIR, 15);
+    token(TAT_256THS, 15.0 / 256);
     cell("test") = 1;
     run(1);
     const std::pair<int, const char*> patterns[] = {
