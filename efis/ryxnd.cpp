@@ -100,6 +100,7 @@ double token(Lookup l) { return lookups[l].value; }
 constexpr double MAGVAR_DEGREES_PER_RADIAN = 57.295780490442965;
 constexpr double MAP_BEARING_DEGREES_PER_RADIAN = 57.324840764331206;
 constexpr double MAP_DEGREES_PER_RADIAN = 57.29596286916028;
+constexpr double DEGREES = 3.14159265358979323846 / 180;  // radians a degree, for the sprites' turns
 constexpr double NM_PER_METRE = 0.00054;
 constexpr double FEET_PER_NM_SLANT = 6192;
 constexpr double HIGHLIGHT_TICKS = 90;
@@ -462,17 +463,28 @@ double FSAPI waypoint_symbol_y(Element*) { return symbol_y(wpt_y); }
 // The route line and the T/D symbol: offset sideways by the cross-track error, along the desired
 // track relative to the true heading.
 double route_offset() { return limited(xtk_nm * range_factor, -41, 41); }
+double route_degrees() { return once_wrapped(token(DESIRED_TRACK) + 360 - token(TRUE_HEADING)); }
 double FSAPI route_line_x(Element* e) {
     gauge::show_if(e, waypoint_active());
     return route_offset();
 }
+double FSAPI route_line_y(Element*) { return limited(wpt_scaled, -45, 40); }
+double FSAPI route_angle(Element*) { return route_degrees(); }
+
+// The T/D symbol lies on the route line, its distance ahead along the track; turned with the line,
+// it is shown only where that point lies strictly inside the map window, as a waypoint is: held at
+// the range arc it would mark a descent point far beyond the map.
+bool tod_inside_map() {
+    double turn = route_degrees() * DEGREES, across = route_offset(), along = tod_scaled;
+    double right = across * std::cos(turn) + along * std::sin(turn);
+    double ahead = along * std::cos(turn) - across * std::sin(turn);
+    return inside_map(right, ahead);
+}
 double FSAPI tod_symbol_x(Element* e) {
-    gauge::show_if(e, waypoint_active() && todshow.copy == 1);
+    gauge::show_if(e, waypoint_active() && todshow.copy == 1 && tod_inside_map());
     return route_offset();
 }
-double FSAPI route_line_y(Element*) { return limited(wpt_scaled, -45, 40); }
-double FSAPI tod_symbol_y(Element*) { return limited(tod_scaled, -45, 40); }
-double FSAPI route_angle(Element*) { return once_wrapped(token(DESIRED_TRACK) + 360 - token(TRUE_HEADING)); }
+double FSAPI tod_symbol_y(Element*) { return tod_scaled; }
 
 double FSAPI dtw_caption(Element* e) {
     gauge::show_if(e, on() && map());
@@ -544,7 +556,6 @@ double FSAPI vnav_pointer_y(Element*) { return limited(vnavdev.copy, -1000, 1000
 
 // ---- Element chain --------------------------------------------------------------------------
 
-constexpr double DEGREES = 3.14159265358979323846 / 180;
 constexpr gauge::Tokens x_token(int32_t t) { return {t, 0, 0}; }
 constexpr gauge::Tokens y_token(int32_t t) { return {0, t, 0}; }
 constexpr gauge::Tokens angle_token(int32_t t) { return {0, 0, t}; }

@@ -149,16 +149,15 @@ TEST_F(NavDisplay, VorSymbolUsesThePreviousGroundDistanceAndHidesBelowTheHeightO
 }
 
 // The T/D distance is scaled in whole numbers, the fraction dropped toward zero also for a top of
-// descent already behind; the symbol is held within -45..40.
+// descent already behind.
 TEST_F(NavDisplay, TopOfDescentScalesInWholeNumbersTowardZero) {
     mode(MAP);
     cell("todshow") = 1;
-    token(simvar::WAYPOINT_DISTANCE, 10 * NM);
+    token(simvar::WAYPOINT_DISTANCE, 60 * NM);
     struct Case {
         int32_t toddistance, rangeb;
         double y;
-    } cases[] = {{37, 1, 40}, {37, 2, 40}, {37, 3, 37}, {37, 4, 18}, {37, 5, 9}, {37, 6, 4},
-                 {-37, 4, -18}, {-37, 6, -4}, {-37, 1, -45}, {0x40000001, 1, 4}};
+    } cases[] = {{37, 3, 37}, {37, 4, 18}, {37, 5, 9}, {37, 6, 4}, {-37, 6, -4}, {0x40000001, 1, 4}};
     for (const Case& c : cases) {
         cell("toddistance") = c.toddistance;
         cell("rangeb") = c.rangeb;
@@ -169,6 +168,43 @@ TEST_F(NavDisplay, TopOfDescentScalesInWholeNumbersTowardZero) {
     cell("todshow") = 0;
     run(1);
     EXPECT_FALSE(shown("tod_symbol"));
+}
+
+// The T/D symbol turns with the route line; it shows only where it lies strictly inside the map
+// window, as a waypoint does, never held on the range arc for a descent point beyond the map.
+TEST_F(NavDisplay, TopOfDescentBeyondTheMapIsHidden) {
+    mode(MAP);
+    cell("todshow") = 1;
+    token(simvar::WAYPOINT_DISTANCE, 60 * NM);
+    struct Case {
+        const char* what;
+        int32_t toddistance, rangeb;
+        double track, cross_track_nm;
+        bool shown;
+    } cases[] = {
+        {"37 NM at range 5: 148 units ahead", 37, 1, 0, 0, false},
+        {"42 NM at range 10: 84 units ahead", 42, 2, 0, 0, false},
+        {"37 NM at range 20", 37, 3, 0, 0, true},
+        {"41 NM at range 20: between the arc and the edge", 41, 3, 0, 0, true},
+        {"42 NM at range 20: on the edge", 42, 3, 0, 0, false},
+        {"4 NM behind at range 20", -4, 3, 0, 0, true},
+        {"5 NM behind at range 20: on the edge", -5, 3, 0, 0, false},
+        {"37 behind at range 40: 18 units behind", -37, 4, 0, 0, false},
+        {"20 NM, track 90 right", 20, 3, 90, 0, true},
+        {"30 NM, track 90 right: beyond the right edge", 30, 3, 90, 0, false},
+        {"30 NM, track 90 left", 30, 3, 270, 0, true},
+        {"45 NM, track 30 right: 39 ahead, 22.5 right", 45, 3, 30, 0, true},
+        {"20 NM, 35 NM off the track to the side", 20, 3, 0, 35, false},
+    };
+    for (const Case& c : cases) {
+        cell("toddistance") = c.toddistance;
+        cell("rangeb") = c.rangeb;
+        token(simvar::WAYPOINT_DESIRED_TRACK, c.track);
+        token(simvar::CROSS_TRACK_ERROR, c.cross_track_nm * NM);
+        run(1);
+        EXPECT_EQ(shown("tod_symbol"), c.shown) << c.what;
+        if (c.shown) EXPECT_EQ(y("tod_symbol"), c.toddistance) << c.what;
+    }
 }
 
 // A range step outside 1..6 keeps the last scaled distances and factor; its label prints 0.
