@@ -260,9 +260,10 @@ void update_path_deviation() {
 
 double distance_nm() { return token(WAYPOINT_DISTANCE) * 0.00054; }
 
-// Step 16.
+// Step 16. Only with height to lose is there a descent point: level at the constraint (or below
+// it) the path has no length, and the top of descent would sit on the waypoint itself.
 void update_top_of_descent_ahead() {
-    fmc.tod_ahead = (distance_nm() > fmc.descent_nm && fmc.alt_constraint > 0) ? 1 : 0;
+    fmc.tod_ahead = (distance_nm() > fmc.descent_nm && fmc.alt_constraint > 0 && fmc.alt_to_lose_m > 0) ? 1 : 0;
 }
 
 // Step 17: past the top of descent with VNAV engaged, altitude hold and the window's altitude.

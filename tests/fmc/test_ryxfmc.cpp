@@ -213,6 +213,34 @@ TEST_F(Fmc, DescentPathLengthAndDeviation) {
     }
 }
 
+// Level at the constraint (or below it) there is no height to lose and so no descent point: the
+// top of descent is not ahead, neither on the navigation display nor on PROGRESS, and CHECK ALT
+// SELECT does not ask for a lower altitude. A little height to lose puts it just short of the
+// waypoint.
+TEST_F(Fmc, NoTopOfDescentWithoutHeightToLose) {
+    struct Case {
+        const char* what;
+        double feet;
+        int32_t todshow, toddistance;
+    } cases[] = {
+        {"level at the constraint", 10000, 0, 5},
+        {"below the constraint", 9000, 0, 5},
+        {"300 ft above: 91 m over 0.9 NM", 10300, 1, 4},
+    };
+    for (const Case& c : cases) {
+        reload();
+        cell("altwindow") = 10000;
+        constraint(c.feet, 5.4, 300, 10000);
+        click(PROG);
+        run();
+        EXPECT_EQ(cell("todshow"), c.todshow) << c.what;
+        EXPECT_EQ(cell("toddistance"), c.toddistance) << c.what;
+        EXPECT_EQ(shown("progress_td_label"), c.todshow == 1) << c.what;
+        EXPECT_EQ(shown("progress_td_distance"), c.todshow == 1) << c.what;
+        EXPECT_EQ(cell("vnavseton"), 1) << c.what << ": the constraint stays";
+    }
+}
+
 // Far beyond a 32-bit square the deviation saturates instead of wrapping.
 TEST_F(Fmc, DeviationStaysDefinedFarFromTheWaypoint) {
     for (double metres : {900000.0, 4e6, 1e12}) {
@@ -569,6 +597,25 @@ TEST_F(Fmc, SelectedAirspeedOnProgress) {
     EXPECT_EQ(text("sel_spd"), "250");
     enter("450", L5);
     EXPECT_EQ(scratchpad(), "250") << "out of range: the selected airspeed comes back";
+}
+
+// SEL SPD takes 1 to 400 knots: 400 goes to the autopilot, 401 brings the selected airspeed back.
+TEST_F(Fmc, SelectedAirspeedBoundOnProgress) {
+    struct Case {
+        const char* keys;
+        int sent;              // times SET_AIRSPEED went with the entry
+        const char* scratchpad;  // after the key
+    } cases[] = {{"400", 1, ""}, {"401", 0, "280"}, {"1", 1, ""}};
+    for (const Case& c : cases) {
+        reload();
+        set(simvar::AUTOPILOT_SELECTED_AIRSPEED, 280);
+        click(PROG);
+        run();
+        enter(c.keys, L5);
+        EXPECT_EQ(count(SET_AIRSPEED, uint32_t(std::stoi(c.keys))), c.sent) << c.keys;
+        EXPECT_EQ(count(SET_AIRSPEED), c.sent) << c.keys;
+        EXPECT_EQ(scratchpad(), c.scratchpad) << c.keys;
+    }
 }
 
 // On LEGS: 1..6 a path angle, above 100 a constraint, empty clears it, 7..100 stays.
