@@ -6,7 +6,8 @@
 // by the one source of each variant.
 //
 // Every control clicks at each press except the DME switches; unpowered, the controls still act and
-// send their events, only no button is bright and the legends are unlit.
+// send their events, only every button shows its unlit picture, none is bright and the legends are
+// unlit.
 #pragma once
 
 #include <cstdint>
@@ -87,19 +88,23 @@ constexpr int32_t PICTURES = 2;  // off (or down), on (or up)
 // A simulator state as a picture, held within the two pictures.
 inline double picture_of(double state) { return gauge::picture_within(state, PICTURES); }
 
+// A lit button's picture: its state while the panel is powered; unpowered, every button shows its
+// unlit picture, as a selected one would otherwise look lit by day.
+inline double lit_button_picture(double picture) { return power == 1 ? picture : 0.0; }
+
 // A lit button showing the simulator state of its own record: bright while the state is exactly 1
 // and the panel is powered.
 double FSAPI token_button_cb(Element* e) {
     double state = gauge::source_value(e, 0);
     gauge::set_bright(e, state == 1 && power == 1);
-    return picture_of(state);
+    return lit_button_picture(picture_of(state));
 }
 
 // A lit button showing a control of the panel's own, bright likewise.
 template <const int32_t& STATE>
 double FSAPI state_button_cb(Element* e) {
     gauge::set_bright(e, STATE == 1 && power == 1);
-    return static_cast<double>(STATE);
+    return lit_button_picture(static_cast<double>(STATE));
 }
 
 // A toggle switch showing the simulator state of its own record, without any flag change.

@@ -221,8 +221,9 @@ TEST(RyxAudio, MicSelPicksOneTransmitterAndBothPanelsShowIt) {
     }
 }
 
-// A button or switch on a token shows its value within its two pictures; a glass button is bright
-// only at exactly 1 while powered; the analog switches never change their flags.
+// A button or switch on a token shows its value within its two pictures, a lit button only while
+// powered (unpowered its unlit picture); a lit button is bright only at exactly 1 while powered;
+// the analog switches never change their flags.
 TEST(RyxAudio, TokenPicturesStayWithinTheirPicturesAndBrightenOnlyAtOne) {
     struct Case {
         double value, picture;
@@ -242,9 +243,9 @@ TEST(RyxAudio, TokenPicturesStayWithinTheirPicturesAndBrightenOnlyAtOne) {
                     if (k.token == 0) continue;
                     std::string at = std::string(v->gauge) + " " + k.place + " at " + std::to_string(c.value) +
                                      ", supply " + std::to_string(supply);
-                    EXPECT_EQ(p.picture(k.place), c.picture) << at;
                     bool lit_button = v->lit_buttons || k.token == COM1_TRANSMIT ||
                                       k.token == COM2_TRANSMIT;
+                    EXPECT_EQ(p.picture(k.place), lit_button && supply == 0 ? 0 : c.picture) << at;
                     if (lit_button)
                         EXPECT_EQ(p.bright(k.place), c.bright && supply > 0) << at;
                     else
@@ -358,7 +359,7 @@ TEST(RyxAudio, DmeSwitchesSetTheirAudioOnAndOffWithoutAClick) {
 }
 
 // Lit by the supply and `leftlights` exactly 1; powered by the supply alone. Unpowered, the
-// controls still act and send their events.
+// controls still act and send their events, and what they selected shows once powered again.
 TEST(RyxAudio, LegendsLightWithLeftLightsAndButtonsBrightenOnlyWhilePowered) {
     struct Case {
         double supply;
@@ -387,9 +388,40 @@ TEST(RyxAudio, LegendsLightWithLeftLightsAndButtonsBrightenOnlyWhilePowered) {
         EXPECT_EQ(p.keys(), (std::vector<std::pair<uint32_t, uint32_t>>{{0x103A0, 0}})) << v->gauge;
         EXPECT_EQ(p.clicks() - clicks, 2) << v->gauge;
         p.h.run_frames(2);
-        EXPECT_EQ(p.picture("mic_sel_vhf2"), 1) << v->gauge;
+        EXPECT_EQ(p.picture("mic_sel_vhf2"), 0) << v->gauge;
         EXPECT_FALSE(p.bright("mic_sel_vhf2")) << v->gauge;
+        EXPECT_EQ(p.picture("vhf2"), v->lit_buttons ? 0 : 1) << v->gauge << ": a switch keeps its position";
+        p.h.set_token(ELECTRICAL_SUPPLY, 28);
+        p.h.run_frames(1);
+        EXPECT_EQ(p.picture("mic_sel_vhf2"), 1) << v->gauge;
+        EXPECT_TRUE(p.bright("mic_sel_vhf2")) << v->gauge;
         EXPECT_EQ(p.picture("vhf2"), 1) << v->gauge;
+    }
+}
+
+// Unpowered, every lit button shows its unlit picture whatever it selects: by day a lit picture
+// without the bright flag still reads as lit. The switches (the analog panel's, the glass panel's
+// ALT/NORM) keep their positions.
+TEST(RyxAudio, UnpoweredEveryButtonShowsItsUnlitPicture) {
+    for (const Variant* v : VARIANTS) {
+        Panel p(*v);
+        for (const Control& k : v->controls) {
+            if (k.kind != Kind::Event) p.click(k.rect);  // VHF-1 off from on, every other one on
+            if (k.token != 0) p.h.set_token(k.token, 1);
+        }
+        p.h.set_token(ELECTRICAL_SUPPLY, 0);
+        p.h.run_frames(1);
+        for (const Control& k : v->controls) {
+            bool lit_button = (v->lit_buttons && std::string(k.place) != "alt_norm") || k.token == COM1_TRANSMIT ||
+                              k.token == COM2_TRANSMIT;
+            std::string at = std::string(v->gauge) + " " + k.place;
+            if (lit_button) {
+                EXPECT_EQ(p.picture(k.place), 0) << at;
+                EXPECT_FALSE(p.bright(k.place)) << at;
+            } else {
+                EXPECT_EQ(p.picture(k.place), k.rect == VHF1_RECT ? 0 : 1) << at << ": a switch shows where it stands";
+            }
+        }
     }
 }
 
