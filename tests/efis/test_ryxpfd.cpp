@@ -566,6 +566,30 @@ TEST_F(PrimaryFlightDisplay, CompactFormatSwapsTheLateralElementsAndTheMask) {
     EXPECT_FALSE(shown("lateral_scale") || shown("compact_lateral_scale"));
 }
 
+// The compact rose turns about a centre 3 px above the display's foot, so a figure across its
+// horizontal diameter would be cut in half by the edge: the frame hides the card along the foot,
+// where no figure is drawn whole. On a heading of 090 (N and S across the diameter), 180 (E and W)
+// and 045 nothing of the card shows there; the readouts in the corners stay.
+TEST_F(PrimaryFlightDisplay, CompactRoseShowsNoFigureCutByTheDisplaysFoot) {
+    cell("compact") = 1;
+    for (double heading : {90.0, 180.0, 45.0}) {
+        host().set_token(simvar::MAGNETIC_HEADING, heading);
+        host().set_token(simvar::AUTOPILOT_SELECTED_HEADING, heading);
+        host().set_token(simvar::NAV1_SELECTED_COURSE, heading);
+        run();
+        const host::Bitmap b = host::render_gauge(host().module(gauge_), false);
+        int white = 0;
+        for (int y = 165; y < 172; ++y)
+            for (int x = 31; x < 146; ++x) {
+                const uint32_t p = b.at(x, y);
+                if ((p & 0xFF) > 150 && ((p >> 8) & 0xFF) > 150 && ((p >> 16) & 0xFF) > 150) ++white;
+            }
+        EXPECT_EQ(white, 0) << "heading " << heading << ": white pixels of the card along the foot";
+        EXPECT_TRUE(shown("heading_readout"));
+        EXPECT_TRUE(shown("course_readout"));
+    }
+}
+
 TEST_F(PrimaryFlightDisplay, CompactHeadingBugAndCoursePointerTurnWithTheHeading) {
     cell("compact") = 1;
     struct Case {
