@@ -125,7 +125,8 @@ std::vector<std::string> needles_over_legends(host::LoadedModule& m) {
     const host::Bitmap without = host::render_gauge(m, false);
     const Protected keep = protected_pixels(m, without.width, without.height);
     bool any = false;
-    for (size_t k = 0; k < all.pixels.size(); ++k) any = any || (!keep.what[k].empty() && drawn(all.pixels[k], without.pixels[k]));
+    for (size_t k = 0; k < all.pixels.size(); ++k)
+        any = any || (!keep.what[k].empty() && drawn(all.pixels[k], without.pixels[k]));
     std::vector<std::string> found;
     // Only when the needles together cover something is each drawn alone, to say which one.
     for (auto& n : needles) {
@@ -159,7 +160,7 @@ TEST(NeedleClearance, NoEngineNeedleCoversACaptionOrACounterAtTheReadingsTheFlig
         h.run_frames(3);
         std::string covers;
         for (const std::string& line : needles_over_legends(m)) covers += "\n  " + line;
-        EXPECT_EQ(covers, "") << "ryxengine1 at " << r.phase << " (N1 " << r.n1 << ", N2 " << r.n2 << ")";
+        EXPECT_EQ(covers, "") << "ryxengine1 at " << r.phase;
     }
 }
 
