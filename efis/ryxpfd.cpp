@@ -218,7 +218,8 @@ double roll_bar(const Element*) {
     return wings_level ? 0.0 : token(FD_BANK) - token(BANK);
 }
 double radio_height(const Element*) { return ra_ft; }
-double radio_height_scale(const Element*) { return efistest.copy != 0 ? 40.0 : ra_ft; }
+// The scale shows 40 ft during the EFIS test.
+double radio_height_scale(const Element*) { return L::RA_SCALE_TOP_FT - (efistest.copy != 0 ? 40.0 : ra_ft); }
 double height_above_dh(const Element*) { return limited(gauge::wrap_sub(ra_ft, dh.copy), -81, 81); }
 double speed_deviation(const Element*) { return limited(token(SELECTED_AIRSPEED) - token(AIRSPEED), -10, 10); }
 double cross_track_nm(const Element* e) { return limited(gauge::source_value(e, 0) * NM_PER_METRE, -5, 5); }
@@ -387,7 +388,7 @@ Element elements[] = {
     gauge::with_ranges(moving_in_window(L::RADIO_HEIGHT_SCALE, L::RA_WINDOW_WIDTH, L::RA_WINDOW_HEIGHT, 0,
                                         L::RA_PIXELS_PER_FOOT, passthrough<0>,
                                         shown_with<radio_height_shown, radio_height_scale>),
-                       0, 0, 0, 2420),
+                       0, 0, 0, L::RA_SCALE_TOP_FT),
     gauge::string_element(L::DH_READOUT, gauge::ARIAL(700), CYAN, dh_readout),
     caption_string(L::VOR_LEGEND, GREEN, caption_when<both<vor_legend_shown, normal_format>, VOR>),
     caption_string(L::NAV1_LEGEND, MAGENTA, caption_when<both<gps_source, normal_format>, NAV1>),
@@ -447,7 +448,7 @@ Element elements[] = {
     gauge::slider(L::INCLINOMETER_BALL, passthrough<0>, passthrough<1>, 0.0866142, 0, {simvar::INCLINOMETER_BALL}),
     gauge::static_image(L::INCLINOMETER_FRAME),
     gauge::with_ranges(moving_in_window(L::DH_MARKER, L::DH_MARKER.width, L::DH_MARKER.height, 0,
-                                        L::RA_PIXELS_PER_FOOT, passthrough<0>,
+                                        L::DH_MARKER_PIXELS_PER_FOOT, passthrough<0>,
                                         shown_with<radio_height_shown, height_above_dh>),
                        0, 0, -81, 81),
 };

@@ -39,10 +39,15 @@ constexpr int32_t SPHERE_BOTTOM_NORMAL = 112, SPHERE_BOTTOM_COMPACT = 100;
 
 constexpr Place PITCH_LIMIT = {10, ATTITUDE_CENTRE.x - 22, 40, 44, 8};
 
-// The radio height scale: 0.5 px per foot, heights growing downward, the present height at the
-// window's middle; the picture holds 0 to 2420 ft below the ground band. The decision-height
-// marker moves by the same step about the same middle.
+// The radio height scale: 0.5 px per foot, heights growing upward, the present height at the
+// window's middle; the picture holds 2500 ft at its top down to 0 ft over the ground band at its
+// foot. The picture moves down as the height grows, so the scale's value is the feet from the
+// highest height the window's middle shows, RA_SCALE_TOP_FT, down to the height shown. The
+// decision-height marker moves by the same step about the same middle, down as the height above
+// the decision height grows.
 constexpr double RA_PIXELS_PER_FOOT = 0.5;
+constexpr double RA_SCALE_TOP_FT = 2420;
+constexpr double DH_MARKER_PIXELS_PER_FOOT = -RA_PIXELS_PER_FOOT;
 constexpr int32_t RA_WINDOW_HEIGHT = 80, RA_WINDOW_WIDTH = 22;
 constexpr int32_t RA_POINTER_ROW = RA_WINDOW_HEIGHT / 2;
 constexpr Place RADIO_HEIGHT_SCALE = {11, 158, ATTITUDE_CENTRE.y - RA_POINTER_ROW, RA_WINDOW_WIDTH,

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "art/ink.h"
 #include "art/places.h"
 #include "bitmap.h"
 #include "words.h"
@@ -92,7 +93,10 @@ struct Canvas {
     double pivot_x = 0, pivot_y = 0;
     std::vector<int> owner;  // per pixel, the text whose ink covers it, -1 for none
     std::vector<std::string> texts;
-    Canvas(int w, int h) : width(w), height(h), owner(static_cast<size_t>(w) * h, -1) {
+    bool figures = false;                    // the texts being drawn are a dial's figures, not legends
+    std::vector<unsigned char> legend_ink;  // per pixel, 1 where a legend's ink covers it
+    Canvas(int w, int h)
+        : width(w), height(h), owner(static_cast<size_t>(w) * h, -1), legend_ink(static_cast<size_t>(w) * h, 0) {
         surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
         cr = cairo_create(surface);
         scratch = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
@@ -175,6 +179,7 @@ private:
                 int& o = owner[static_cast<size_t>(y) * width + x];
                 if (o >= 0) under.insert(o);
                 o = me;
+                if (!figures) legend_ink[static_cast<size_t>(y) * width + x] = 1;
             }
         return under;
     }
@@ -373,12 +378,14 @@ void draw(Canvas& c, const std::vector<std::string>& w) {
             text_fault(c.item, c.line, "upright", w[first],
                        "the figures turn with their card as one block: draw them radial");
         size_t n = w.size() - first;
+        c.figures = true;
         for (size_t i = 0; i < n; ++i) {
             double degrees = n > 1 ? from + (to - from) * i / (n - 1) : from;
             double a = radians_from_noon(degrees);
             text(c, cx + r * std::cos(a), cy + r * std::sin(a), size, col, w[first + i], false, "center",
                  radial ? degrees : 0);
         }
+        c.figures = false;
     } else if (cmd == "triangle") {
         need(8, "triangle x1 y1 x2 y2 x3 y3 <colour>");
         c.set(colour(w[7]));
@@ -512,6 +519,7 @@ host::Bitmap render(const Item& item, int index) {
             c.line = command.line;
             draw(c, command.words);
         }
+    art::last_legend_ink = {w, h, c.legend_ink};
     return c.bitmap();
 }
 
@@ -651,6 +659,7 @@ int main(int argc, char** argv) {
                     if (!ids.insert(id).second) fail("bitmap " + std::to_string(id) + " is drawn twice");
                     std::string file = out + "/" + std::to_string(id) + ".bmp";
                     if (!host::write_bmp(file, render(item, i))) fail("cannot write " + file);
+                    if (!art::write_legend_ink(out, id)) fail("cannot write " + art::legend_ink_path(out, id));
                     rc += std::to_string(id) + " BITMAP \"" + file + "\"\n";
                 }
             } catch (const ArtError& e) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "draw.h"
 #include "support.h"
 
 namespace {
@@ -43,7 +44,9 @@ protected:
         run(frames);
     }
     bool tone_playing() { return host().sound().is_playing(TONE); }
-    double radio_height() { return value("radio_height_scale", 2); }
+    // The height the radio height scale shows: its value counts down from 2420 ft, the highest
+    // height its window's middle shows.
+    double radio_height() { return 2420 - value("radio_height_scale", 2); }
 };
 
 class PrimaryFlightDisplay : public Pfd {};
@@ -149,6 +152,52 @@ TEST_F(PrimaryFlightDisplay, DecisionHeightMarkerIsHeightAboveDhHeldWithin81Feet
 }
 
 // ---- Minimums tone -----------------------------------------------------------------------------------
+
+// The radio height scale as a pilot reads it: heights grow upward, the ground band below the
+// present height, and the decision-height mark above the pointer while the aircraft is below the
+// decision height and below it while above. The scale's window is 22 px wide at x 158, its middle
+// (the pointer) at y 60; 0.5 px per foot. Probed one column in from the window's left edge, where
+// only the ground band and the DH mark (just left of the window) are drawn.
+TEST_P(PrimaryFlightDisplays, RadioHeightScaleGrowsUpwardWithTheGroundBelowAndTheDhMarkWithIt) {
+    const uint32_t GROUND = 0x8a5a2b;
+    auto ground_rows = [&](int feet) {
+        fly(feet);
+        host::Bitmap b = host::render_gauge(host().module(gauge_), false);
+        std::vector<int> rows;
+        for (int y = 20; y < 100; ++y)
+            if (b.at(159, y) == GROUND) rows.push_back(y);
+        return rows;
+    };
+    struct Case {
+        int feet;
+        int first_ground_row;
+        const char* what;
+    } cases[] = {
+        {0, 61, "on the ground: the band fills the lower half"},
+        {40, 81, "at 40 ft the ground 20 px below the pointer"},
+        {78, 100, "at 78 ft the ground just below the window"},
+    };
+    for (const Case& c : cases) {
+        std::vector<int> rows = ground_rows(c.feet);
+        ASSERT_FALSE(rows.empty() && c.first_ground_row < 100) << c.what;
+        if (!rows.empty()) {
+            EXPECT_EQ(rows.front(), c.first_ground_row) << c.what;
+            EXPECT_GE(rows.back(), 98) << c.what << ": the band runs to the window's foot";
+        }
+    }
+    // The DH mark, a cyan triangle left of the window, at the decision height on the scale.
+    cell("dh") = 100;
+    auto dh_mark_row = [&](int feet) {
+        fly(feet);
+        host::Bitmap b = host::render_gauge(host().module(gauge_), false);
+        std::vector<int> rows;
+        for (int y = 15; y < 105; ++y)
+            if ((b.at(153, y) & 0xFF) > 0xA0 && ((b.at(153, y) >> 16) & 0xFF) < 0x60) rows.push_back(y);
+        return rows.empty() ? -1 : (rows.front() + rows.back()) / 2;
+    };
+    EXPECT_NEAR(dh_mark_row(60), 60 - 20, 3) << "40 ft below the decision height: the mark 20 px above the pointer";
+    EXPECT_NEAR(dh_mark_row(140), 60 + 20, 3) << "40 ft above it: the mark 20 px below";
+}
 
 TEST_P(PrimaryFlightDisplays, MinimumsToneSoundsFromDhToFiftyAboveOnlyAfterPassingDhPlus100) {
     cell("dh") = 200;
@@ -515,6 +564,30 @@ TEST_F(PrimaryFlightDisplay, CompactFormatSwapsTheLateralElementsAndTheMask) {
     run();
     EXPECT_EQ(value("format_mask"), 0) << "a compact value other than 1 shows the normal mask";
     EXPECT_FALSE(shown("lateral_scale") || shown("compact_lateral_scale"));
+}
+
+// The compact rose turns about a centre 3 px above the display's foot, so a figure across its
+// horizontal diameter would be cut in half by the edge: the frame hides the card along the foot,
+// where no figure is drawn whole. On a heading of 090 (N and S across the diameter), 180 (E and W)
+// and 045 nothing of the card shows there; the readouts in the corners stay.
+TEST_F(PrimaryFlightDisplay, CompactRoseShowsNoFigureCutByTheDisplaysFoot) {
+    cell("compact") = 1;
+    for (double heading : {90.0, 180.0, 45.0}) {
+        host().set_token(simvar::MAGNETIC_HEADING, heading);
+        host().set_token(simvar::AUTOPILOT_SELECTED_HEADING, heading);
+        host().set_token(simvar::NAV1_SELECTED_COURSE, heading);
+        run();
+        const host::Bitmap b = host::render_gauge(host().module(gauge_), false);
+        int white = 0;
+        for (int y = 165; y < 172; ++y)
+            for (int x = 31; x < 146; ++x) {
+                const uint32_t p = b.at(x, y);
+                if ((p & 0xFF) > 150 && ((p >> 8) & 0xFF) > 150 && ((p >> 16) & 0xFF) > 150) ++white;
+            }
+        EXPECT_EQ(white, 0) << "heading " << heading << ": white pixels of the card along the foot";
+        EXPECT_TRUE(shown("heading_readout"));
+        EXPECT_TRUE(shown("course_readout"));
+    }
 }
 
 TEST_F(PrimaryFlightDisplay, CompactHeadingBugAndCoursePointerTurnWithTheHeading) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "draw.h"
 #include "support.h"
 
 namespace {
@@ -141,6 +142,20 @@ TEST_F(RyxStbyAlt, KnobStepsBothSettingsWhileHeldAndTurnsItsIndex) {
     run(1);
     EXPECT_EQ(text(INHG_WINDOW), "2990");
     EXPECT_EQ(value(BARO_KNOB_INDEX), 8) << "-1 wraps to 9";
+}
+
+// The IN HG window reads 29.92 as the other pressure windows do: its text is "2992" and the face
+// paints the point under the gap between the second and the third digit, lit with the figures by
+// night. Probed along the row under the digits: the point and nothing beside it.
+TEST_F(RyxStbyAlt, InchesWindowShowsItsPointBetweenTheSecondAndTheThirdDigit) {
+    EXPECT_EQ(text(INHG_WINDOW), "2992");
+    auto brightest = [](uint32_t p) { return std::max({p & 0xFF, (p >> 8) & 0xFF, (p >> 16) & 0xFF}); };
+    for (bool night : {false, true}) {
+        const host::Bitmap b = host::render_gauge(host().module(gauge_), night);
+        EXPECT_GE(brightest(b.at(123, 106)), 150u) << (night ? "night" : "day") << ": the point";
+        for (int x : {112, 118, 121, 127, 130, 136})
+            EXPECT_LE(brightest(b.at(x, 106)), 60u) << (night ? "night" : "day") << ": x " << x << " beside the point";
+    }
 }
 
 TEST_F(RyxStbyAlt, AirspeedStripIsHeldWithin52AndAHalfTo350Knots) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "draw.h"
 #include "support.h"
 
 namespace {
@@ -333,6 +334,34 @@ TEST_F(RyxAnnDoorsS, CabinOxygenOnAbove14000WithoutCaution) {
         run(1);
         EXPECT_EQ(shown("cabin_oxygen_on"), altitude > 14000) << "cabinalt " << altitude;
         EXPECT_EQ(cell("caution"), UNWRITTEN) << "cabinalt " << altitude;
+    }
+}
+
+// The INOPERATIVE placards are plates, not lenses: a field of the panel's grey, far darker than a
+// lit lamp's glass (the lamp test lights the lamps around them), with the legend white on it; by
+// night they darken with the face.
+TEST_P(RyxAnnDoorsPanel, InoperativePlacardsAreDarkPlatesWithWhiteLegendsNotLitLenses) {
+    cell("test") = 1;
+    run(1);
+    auto brightest = [](const host::Bitmap& b, const gauge::Element& e, int inset) {
+        uint32_t most = 0;
+        const gauge::Place p = {0, e.position.x + inset, e.position.y + inset, 74 - 2 * inset, 24 - 2 * inset};
+        for (int y = p.y; y < p.y + p.height; ++y)
+            for (int x = p.x; x < p.x + p.width; ++x)
+                for (int shift : {0, 8, 16}) most = std::max(most, (b.at(x, y) >> shift) & 0xFF);
+        return most;
+    };
+    const host::Bitmap day = host::render_gauge(host().module(gauge_), false);
+    const host::Bitmap night = host::render_gauge(host().module(gauge_), true);
+    const gauge::Element& lamp = element("fwd_cabin_door");
+    for (const char* placard : {"fwd_cargo_placard", "aft_cargo_placard"}) {
+        const gauge::Element& e = element(placard);
+        const uint32_t field = day.at(e.position.x + 4, e.position.y + 4);
+        const uint32_t field_brightest = std::max({field & 0xFF, (field >> 8) & 0xFF, (field >> 16) & 0xFF});
+        EXPECT_LE(field_brightest, 80u) << placard << ": its field";
+        EXPECT_GE(brightest(day, lamp, 4), 200u) << "the lit FWD CABIN DOOR lamp beside it";
+        EXPECT_GE(brightest(day, e, 4), 220u) << placard << ": its white legend";
+        EXPECT_LE(brightest(night, e, 4), 80u) << placard << ": unlit by night";
     }
 }
 

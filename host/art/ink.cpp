@@ -1,0 +1,24 @@
+#include "art/ink.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+
+#include "bitmap.h"
+
+namespace art {
+
+LegendInk last_legend_ink;
+
+bool write_legend_ink(const std::string& bitmap_directory, int id) {
+    const std::string folder = bitmap_directory + "/ink";
+    if (mkdir(folder.c_str(), 0777) != 0 && errno != EEXIST) return false;
+    host::Bitmap b;
+    b.width = last_legend_ink.width;
+    b.height = last_legend_ink.height;
+    b.pixels.reserve(last_legend_ink.inked.size());
+    for (unsigned char inked : last_legend_ink.inked) b.pixels.push_back(inked ? 0xFFFFFF : 0);
+    return host::write_bmp(legend_ink_path(bitmap_directory, id), b);
+}
+
+}  // namespace art

@@ -1,0 +1,193 @@
+// At the readings the flights fly, from the cold engines at the gate through take-off, climb,
+// cruise, descent and approach to reverse thrust and idle after landing, no needle of a dial lies
+// over a caption or a readout: over the ink of a legend of the picture under it (the face, its lit
+// overlay, a lamp; artgen keeps that ink beside each bitmap) or over a shown counter drum or text
+// window. A needle may pass over the scale figure it points at: that is how a dial is read.
+//
+// A needle's drawn pixels are those in which the gauge drawn with it differs from the gauge drawn
+// with no needle; pixels that a later element covers are not drawn, and are not counted.
+#include <cstdint>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "art/ink.h"
+#include "draw.h"
+#include "support.h"
+
+namespace {
+
+struct Reading {
+    const char* phase;
+    double n1, n2, egt_rankine, epr;
+};
+
+// The primary engine display's figures, both engines alike, as the three flights set them.
+const Reading ENGINE_READINGS[] = {
+    {"gate, engines cold", 0, 0, 518.67, 1.0},
+    {"idle after start", 25, 62, 1250, 1.10},
+    {"take-off", 96.2, 100.4, 1481.67, 2.09},
+    {"take-off, the analog cockpit", 94, 98, 1580, 1.91},
+    {"climb", 92, 96, 1427.67, 2.01},
+    {"climb at the climb limit", 92, 96, 1427.67, 2.15},
+    {"cruise", 88, 93, 1352.07, 1.52},
+    {"cruise, the analog cockpit", 88, 93, 1420, 1.95},
+    {"idle descent", 40, 66, 1143.67, 1.2},
+    {"descent, the analog cockpit", 32, 66, 1100, 1.1},
+    {"approach", 55, 78, 1250, 1.3},
+    {"approach, flaps 15", 70, 82, 1301.67, 1.45},
+    {"reverse thrust", 75, 85, 1371.67, 1.6},
+    {"idle after landing", 30, 65, 1031.67, 1.1},
+};
+
+// The primary engine display powered on every bus and lit, at one reading.
+void fly_engines(host::Host& h, const Reading& r) {
+    power_panel(h, {"ldcbus", "rdcbus", "emergdc", "centerlights"});
+    using namespace simvar;
+    for (int32_t token : {ENG1_N1, ENG2_N1}) h.set_token(token, r.n1);
+    for (int32_t token : {ENG1_N2, ENG2_N2}) h.set_token(token, r.n2);
+    for (int32_t token : {ENG1_EGT_RANKINE, ENG2_EGT_RANKINE}) h.set_token(token, r.egt_rankine);
+    for (int32_t token : {ENG1_EPR, ENG2_EPR}) h.set_token(token, r.epr);
+}
+
+bool hidden(const gauge::Element& e) { return (e.image_flags & gauge::IMAGE_HIDDEN) != 0; }
+
+// The name of the element's place, or its position in the chain.
+std::string name_of(const host::LoadedModule& m, size_t index) {
+    for (const host::NamedPlace& p : m.places)
+        if (host::is_at(*m.elements[index], p.place)) return p.name;
+    return "element " + std::to_string(index + 1);
+}
+
+// What a needle must leave clear, pixel by pixel over the face: the name of what lies there, or "".
+struct Protected {
+    int width, height;
+    std::vector<std::string> what;
+    void mark(int x, int y, const std::string& name) {
+        if (x >= 0 && y >= 0 && x < width && y < height) what[static_cast<size_t>(y) * width + x] = name;
+    }
+};
+
+// The legends' ink of every shown picture under the needles (static images, sliders and icons, at
+// the place the host draws them), and the windows of the shown drums and texts.
+Protected protected_pixels(const host::LoadedModule& m, int width, int height) {
+    Protected p{width, height, std::vector<std::string>(static_cast<size_t>(width) * height)};
+    const std::string bitmaps = host::bitmap_directory(m);
+    for (size_t i = 0; i < m.elements.size(); ++i) {
+        const gauge::Element& e = *m.elements[i];
+        if (hidden(e)) continue;
+        const std::string name = name_of(m, i);
+        int id = e.resource_id, x = e.position.x, y = e.position.y;
+        switch (e.kind) {
+            case gauge::ElementKind::MovingImage:
+            case gauge::ElementKind::String:
+                if (e.kind == gauge::ElementKind::String && !(e.text && e.text[0])) break;
+                for (int j = 0; j < e.box_height; ++j)
+                    for (int k = 0; k < e.box_width; ++k) p.mark(x + k, y + j, name + " (a readout)");
+                continue;
+            case gauge::ElementKind::Slider:
+                x += static_cast<int>(e.sources[0].value * e.scale_x);
+                y += static_cast<int>(e.sources[1].value * e.scale_y);
+                break;
+            case gauge::ElementKind::Icon: id += static_cast<int>(e.sources[0].value); break;
+            case gauge::ElementKind::StaticImage: break;
+            default: continue;
+        }
+        host::Bitmap ink;
+        if (!host::read_bmp(art::legend_ink_path(bitmaps, id), ink)) continue;
+        for (int j = 0; j < ink.height; ++j)
+            for (int k = 0; k < ink.width; ++k)
+                if (ink.pixels[static_cast<size_t>(j) * ink.width + k]) p.mark(x + k, y + j, name + " (its legend)");
+    }
+    return p;
+}
+
+// A pixel the needle changes by at least a quarter of full brightness in some channel.
+bool drawn(uint32_t with, uint32_t without) {
+    for (int shift : {0, 8, 16})
+        if (std::abs(static_cast<int>((with >> shift) & 0xFF) - static_cast<int>((without >> shift) & 0xFF)) >= 64)
+            return true;
+    return false;
+}
+
+// For every needle shown at the present reading, what it covers: "<needle> over <what> at (x, y)",
+// one line per needle and thing covered.
+std::vector<std::string> needles_over_legends(host::LoadedModule& m) {
+    std::vector<std::pair<size_t, uint32_t>> needles;
+    for (size_t i = 0; i < m.elements.size(); ++i) {
+        gauge::Element& e = *m.elements[i];
+        if (e.kind == gauge::ElementKind::Needle && !hidden(e)) needles.push_back({i, e.image_flags});
+    }
+    const host::Bitmap all = host::render_gauge(m, false);
+    for (auto& n : needles) m.elements[n.first]->image_flags |= gauge::IMAGE_HIDDEN;
+    const host::Bitmap without = host::render_gauge(m, false);
+    const Protected keep = protected_pixels(m, without.width, without.height);
+    bool any = false;
+    for (size_t k = 0; k < all.pixels.size(); ++k)
+        any = any || (!keep.what[k].empty() && drawn(all.pixels[k], without.pixels[k]));
+    std::vector<std::string> found;
+    // Only when the needles together cover something is each drawn alone, to say which one.
+    for (auto& n : needles) {
+        if (!any) break;
+        m.elements[n.first]->image_flags = n.second;
+        const host::Bitmap with = host::render_gauge(m, false);
+        m.elements[n.first]->image_flags |= gauge::IMAGE_HIDDEN;
+        std::vector<std::string> covered;
+        for (size_t k = 0; k < with.pixels.size(); ++k) {
+            const std::string& what = keep.what[k];
+            if (what.empty() || !drawn(with.pixels[k], without.pixels[k])) continue;
+            bool told = false;
+            for (const std::string& c : covered) told = told || c == what;
+            if (told) continue;
+            covered.push_back(what);
+            std::ostringstream line;
+            line << name_of(m, n.first) << " over " << what << " at (" << k % with.width << ", " << k / with.width
+                 << ")";
+            found.push_back(line.str());
+        }
+    }
+    for (auto& n : needles) m.elements[n.first]->image_flags = n.second;
+    return found;
+}
+
+TEST(NeedleClearance, NoEngineNeedleCoversACaptionOrACounterAtTheReadingsTheFlightsFly) {
+    for (const Reading& r : ENGINE_READINGS) {
+        host::Host h;
+        fly_engines(h, r);
+        host::LoadedModule& m = h.load(panel_module("ryxengine1"));
+        h.run_frames(3);
+        std::string covers;
+        for (const std::string& line : needles_over_legends(m)) covers += "\n  " + line;
+        EXPECT_EQ(covers, "") << "ryxengine1 at " << r.phase;
+    }
+}
+
+// The check itself, on engine 1's N1 needle: at N1 40 it points at the figure "4", which it may
+// cover; turned past its scale's end (as no reading turns it) to the counter and to the bottom of
+// the dial, it is found over the units drum and over the caption under the counter.
+TEST(NeedleClearance, FindsANeedleOverACounterOrACaptionAndLetsItPointAtAFigure) {
+    host::Host h;
+    fly_engines(h, ENGINE_READINGS[0]);
+    h.set_token(simvar::ENG1_N1, 40);
+    host::LoadedModule& m = h.load(panel_module("ryxengine1"));
+    h.run_frames(3);
+    EXPECT_EQ(needles_over_legends(m), std::vector<std::string>{});
+    gauge::Element& needle = h.element("ryxengine1", "n1_needle_1");
+    struct Case {
+        double value;
+        const char* covers;
+    } cases[] = {
+        {101.6 * 295 / 270, "n1_needle_1 over n1_units_drum_1 (a readout)"},
+        {101.6 * 315 / 270, "n1_needle_1 over lit_legends (its legend)"},
+    };
+    for (const Case& c : cases) {
+        needle.sources[0].value = c.value;
+        std::string found;
+        for (const std::string& line : needles_over_legends(m)) found += line.substr(0, line.find(" at (")) + "\n";
+        EXPECT_NE(found.find(c.covers), std::string::npos) << "found:\n" << found;
+    }
+}
+
+}  // namespace
