@@ -66,8 +66,10 @@ void weigh_fuel() {
     }
 }
 
-// The centre quantity enters the sums with its offset, also below 0.
-int32_t total_fuel() { return gauge::wrap_add(gauge::wrap_add(rmainlb, lmainlb), ctrlb); }
+// The CTR window never reads below 0, and the sums add the centre as that window shows it, so that
+// L MAIN + R MAIN + CTR is always TOTAL FUEL and empty tanks total 0, not the offset's -13 lb.
+int32_t shown_center() { return ctrlb < 0 ? 0 : ctrlb; }
+int32_t total_fuel() { return gauge::wrap_add(gauge::wrap_add(rmainlb, lmainlb), shown_center()); }
 
 void end_zfw_entry() {
     if (zfwdeadline != 0 && gauge::tick_reached(lookups[TICK].value, zfwdeadline)) {
@@ -104,7 +106,7 @@ bool overview_shown() { return ohshow.copy == 1; }
 double FSAPI left_main_window(Element* e) { return gauge::string_window(e, powered(), "%4.0f", lmainlb); }
 double FSAPI right_main_window(Element* e) { return gauge::string_window(e, powered(), "%4.0f", rmainlb); }
 double FSAPI center_window(Element* e) {
-    return gauge::string_window(e, powered(), "%5.0f", ctrlb < 0 ? 0.0 : static_cast<double>(ctrlb));
+    return gauge::string_window(e, powered(), "%5.0f", shown_center());
 }
 double FSAPI total_fuel_window(Element* e) {
     return gauge::string_window(e, powered() && !entering_zfw(), "%5.0f", testing() ? TOTAL_TEST : total_fuel());

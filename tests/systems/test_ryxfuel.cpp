@@ -66,7 +66,7 @@ TEST_F(RyxFuel, BindsItsNamesInOrderLooksUpItsTokensAndHasItsClickMap) {
     expect_click_map(rects);
 }
 
-TEST_F(RyxFuel, QuantitiesArePoundsTruncatedAndTheCentreOffsetEntersTheSums) {
+TEST_F(RyxFuel, QuantitiesArePoundsTruncatedAndTheSumsAddTheWindowsAsShown) {
     constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
     struct Case {
         const char* what;
@@ -75,13 +75,13 @@ TEST_F(RyxFuel, QuantitiesArePoundsTruncatedAndTheCentreOffsetEntersTheSums) {
     } cases[] = {
         {"1000 gallons show 6700", 1000, 1000, 500, "6700", "6700", "3337", "16737", "124607"},
         {"fractions truncated", 1234.5, 10.1, 600, "8271", "67", "4007", "12345", "120215"},
-        {"empty centre: CTR 0, sums 13 lb lower", 1000, 500, 0, "6700", "3350", "0", "10037", "117907"},
-        {"centre 1.5 gal: -2.95 truncates toward zero to -2", 0, 0, 1.5, "0", "0", "0", "-2", "107868"},
-        {"all empty", 0, 0, 0, "0", "0", "0", "-13", "107857"},
+        {"empty centre: CTR 0, and L + R + CTR is TOTAL", 1000, 500, 0, "6700", "3350", "0", "10050", "117920"},
+        {"centre 1.5 gal: -2.95 truncates to -2, shown and summed as 0", 0, 0, 1.5, "0", "0", "0", "0", "107870"},
+        {"all empty: TOTAL 0, never below", 0, 0, 0, "0", "0", "0", "0", "107870"},
         {"NaN reads as 0", NaN, NaN, NaN, "0", "0", "0", "0", "107870"},
         {"huge values saturate and the sums wrap", 1e300, 1e300, 1e300, "2147483647", "2147483647", "2147483647",
          "2147483645", "-2147375781"},
-        {"negative infinity saturates low", -INFINITY, 0, 0, "-2147483648", "0", "0", "2147483635", "-2147375791"},
+        {"negative infinity saturates low", -INFINITY, 0, 0, "-2147483648", "0", "0", "-2147483648", "-2147375778"},
     };
     for (const Case& c : cases) {
         set_tanks(host(), c.left, c.right, c.center);
