@@ -80,6 +80,20 @@ constexpr double SMALLEST_TEXT = 8;
 // Ink of two texts counts as overlapping where both cover at least half a pixel.
 constexpr unsigned char INKED = 128;
 
+// A legend stands out from the face under it by a contrast ratio of relative luminances (as the
+// web's accessibility guidelines reckon it) of 3:1 at least.
+constexpr double LEAST_CONTRAST = 3;
+
+// The relative luminance of a colour of the sRGB space, each channel from 0 to 1.
+double relative_luminance(double r, double g, double b) {
+    auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b);
+}
+
+double contrast_ratio(double luminance_a, double luminance_b) {
+    return (std::fmax(luminance_a, luminance_b) + 0.05) / (std::fmin(luminance_a, luminance_b) + 0.05);
+}
+
 // One picture being drawn, with the usual cairo context. Every text drawn on it is also drawn
 // alone on a scratch mask, so that texts whose ink overlaps are found.
 struct Canvas {
@@ -95,6 +109,9 @@ struct Canvas {
     std::vector<std::string> texts;
     bool figures = false;                    // the texts being drawn are a dial's figures, not legends
     std::vector<unsigned char> legend_ink;  // per pixel, 1 where a legend's ink covers it
+    // Whether a text's contrast with the face under it is judged here: not in a lamp's dim picture,
+    // the bright one's legend and glass dimmed together, which the bright picture already answers for.
+    bool judges_contrast = true;
     Canvas(int w, int h)
         : width(w), height(h), owner(static_cast<size_t>(w) * h, -1), legend_ink(static_cast<size_t>(w) * h, 0) {
         surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
@@ -112,9 +129,11 @@ struct Canvas {
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
 
-    // Checks the text just drawn at the current point of `cr` (its font and matrix), whose ink box
-    // in user space is (x1, y1) to (x2, y2): its size, and its ink against the other texts'.
-    void note_text(const std::string& s, double size, double x1, double y1, double x2, double y2) {
+    // Checks the text about to be drawn in `ink` at the current point of `cr` (its font and matrix),
+    // whose ink box in user space is (x1, y1) to (x2, y2): its size, its ink against the other texts',
+    // and its colour against the face under it.
+    void note_text(const std::string& s, double size, const Colour& ink, double x1, double y1, double x2,
+                   double y2) {
         if (size < SMALLEST_TEXT - 1e-9) {
             char said[96];
             std::snprintf(said, sizeof said, " is %.1f px, smaller than a pilot reads (%.0f px)", size, SMALLEST_TEXT);
@@ -127,6 +146,16 @@ struct Canvas {
         texts.push_back(s);
         for (int o : claim_ink(box, me))
             text_fault(item, line, "overlap", s, "\"" + s + "\" overlaps \"" + texts[o] + "\"");
+        if (!judges_contrast) return;
+        double face = 0;
+        if (!face_under_ink(box, face)) return;
+        const double ratio = contrast_ratio(relative_luminance(ink.r, ink.g, ink.b), face);
+        if (ratio < LEAST_CONTRAST) {
+            char said[96];
+            std::snprintf(said, sizeof said, " stands %.1f:1 against the face under it, under %.0f:1", ratio,
+                          LEAST_CONTRAST);
+            text_fault(item, line, "contrast", s, "\"" + s + "\"" + said);
+        }
     }
 
 private:
@@ -184,6 +213,33 @@ private:
         return under;
     }
 
+    // The mean relative luminance of the picture, as drawn so far, under the ink the mask holds
+    // within the box: the face the text will stand on. Transparent pixels show whatever lies behind
+    // the picture and count for nothing; false when every pixel under the ink is transparent.
+    bool face_under_ink(const PixelBox& box, double& luminance) {
+        cairo_surface_flush(surface);
+        const unsigned char* mask = cairo_image_surface_get_data(scratch);
+        const int mask_stride = cairo_image_surface_get_stride(scratch);
+        const unsigned char* picture = cairo_image_surface_get_data(surface);
+        const int stride = cairo_image_surface_get_stride(surface);
+        double sum = 0;
+        int count = 0;
+        for (int y = box.top; y < box.bottom; ++y)
+            for (int x = box.left; x < box.right; ++x) {
+                if (mask[y * mask_stride + x] < INKED) continue;
+                uint32_t argb;
+                std::memcpy(&argb, picture + y * stride + 4 * x, 4);
+                const uint32_t alpha = argb >> 24;  // the channels are premultiplied by it
+                if (alpha < 128) continue;
+                auto channel = [&](int shift) { return ((argb >> shift) & 0xFF) / static_cast<double>(alpha); };
+                sum += relative_luminance(channel(16), channel(8), channel(0));
+                ++count;
+            }
+        if (!count) return false;
+        luminance = sum / count;
+        return true;
+    }
+
 public:
     void set(const Colour& c) { cairo_set_source_rgb(cr, c.r, c.g, c.b); }
     // The picture as the module stores it: transparent areas black, drawn black never pure black.
@@ -223,12 +279,13 @@ void text(Canvas& c, double x, double y, double size, const Colour& col, const s
     if (align == "right") left = -ext.x_advance;
     // y is the middle of the text line.
     double baseline = -(ext.y_bearing + ext.height / 2);
+    // Checked before it is drawn, so that the face under its ink is what the picture held.
+    cairo_move_to(c.cr, left, baseline);
+    c.note_text(s, size, col, left + ext.x_bearing, baseline + ext.y_bearing, left + ext.x_bearing + ext.width,
+                baseline + ext.y_bearing + ext.height);
     c.set(col);
     cairo_move_to(c.cr, left, baseline);
     cairo_show_text(c.cr, s.c_str());
-    cairo_move_to(c.cr, left, baseline);
-    c.note_text(s, size, left + ext.x_bearing, baseline + ext.y_bearing, left + ext.x_bearing + ext.width,
-                baseline + ext.y_bearing + ext.height);
     cairo_new_path(c.cr);
     cairo_restore(c.cr);
 }
@@ -270,8 +327,11 @@ void lamp(Canvas& c, double x, double y, double w, double h, const Colour& col, 
         if (width > w - 4) size *= (w - 4) / width;
     }
     size = std::fmin(size, h * 0.8 / rows.size());
+    const bool judged = c.judges_contrast;
+    c.judges_contrast = judged && !dim;
     for (size_t i = 0; i < rows.size(); ++i)
         text(c, x + w / 2.0, y + h * (i + 0.5) / rows.size(), size, ink, rows[i], true, "center");
+    c.judges_contrast = judged;
 }
 
 // Draws one command of the description on a picture.
@@ -578,7 +638,7 @@ void write_places(const std::string& path) {
 }
 
 // The texts that must stay as they are although a check names them, one a line with its reason:
-// <gauge> <item> small|overlap|upright "<text>" <reason>
+// <gauge> <item> small|overlap|upright|contrast "<text>" <reason>
 struct Exception {
     std::string gauge, item, check, text;
 };
@@ -598,7 +658,7 @@ std::vector<Exception> read_exceptions(const std::string& path) {
         if (words.empty()) continue;
         if (words.size() < 5)
             fail(path + ":" + std::to_string(number_of_line) + ": a line is <gauge> <item> <check> \"<text>\" <reason>");
-        if (words[2] != "small" && words[2] != "overlap" && words[2] != "upright")
+        if (words[2] != "small" && words[2] != "overlap" && words[2] != "upright" && words[2] != "contrast")
             fail(path + ":" + std::to_string(number_of_line) + ": no check named " + words[2]);
         list.push_back({words[0], words[1], words[2], words[3]});
     }

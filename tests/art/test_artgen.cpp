@@ -1,6 +1,7 @@
 // The artwork generator's checks of the texts it draws, fed small descriptions of the fixture
 // gauge's places: a text too small to read, texts whose ink overlaps, figures of a turning card
-// that turn with it as one block; each fails the generator unless the list lets it through.
+// that turn with it as one block, a legend that stands out too little from the face under it; each
+// fails the generator unless the list lets it through.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -78,6 +79,19 @@ TEST(ArtworkChecks, EachFailsOnTheDefectItNamesAndPassesTheMendedPicture) {
         {"figures upright on a card that turns", "SWEEP blank\n  labels 3 3 20 90 90 8 white \"E\"\n",
          "SWEEP: the figures turn with their card as one block: draw them radial (check upright)"},
         {"radial figures on a card that turns", "SWEEP blank\n  labels 3 3 20 90 90 8 white radial \"E\"\n", nullptr},
+        {"a dark grey legend on a dark face", "FACE panel dark\n  text 60 20 8 \"#505050\" \"AFT PUMPS\" center\n",
+         "FACE: \"AFT PUMPS\" stands 2.2:1 against the face under it, under 3:1 (check contrast)"},
+        {"the same legend white", "FACE panel dark\n  text 60 20 8 white \"AFT PUMPS\" center\n", nullptr},
+        {"a white legend on a light button of a dark face",
+         "FACE panel dark\n  box 30 10 60 20 light\n  text 60 20 8 white \"RESET\" center\n",
+         "FACE: \"RESET\" stands 1.6:1 against the face under it, under 3:1 (check contrast)"},
+        {"a dark legend on that button", "FACE panel dark\n  box 30 10 60 20 light\n  text 60 20 8 dark \"RESET\" center\n",
+         nullptr},
+        {"lamps, bright and dim: dark on a light lens, white on a red one",
+         "DIM_LAMP lamp red \"FIRE\"\nSPRING icon 2\n  @0 lamp 0 0 20 20 amber \"L\"\n  @1 lamp 0 0 20 20 amber \"L\" dim\n",
+         nullptr},
+        {"a legend of a transparent overlay, whose face lies under the picture",
+         "OVERLAY blank\n  text 60 20 8 \"#505050\" \"AFT PUMPS\" center\n", nullptr},
     };
     for (const Case& c : cases) {
         Drawn run = draw(c.art);
@@ -102,6 +116,9 @@ TEST(ArtworkChecks, TheListLetsThroughOnlyWhatItNamesWithItsReason) {
     EXPECT_NE(draw(art, "ryxbare FACE small \"MB\" another gauge's\nryxbare FACE small \"IN HG\" another gauge's\n").status,
               0)
         << "a line names its gauge";
+    const std::string grey = "FACE panel dark\n  text 60 20 8 \"#505050\" \"AFT PUMPS\" center\n";
+    EXPECT_EQ(draw(grey, "ryxfixture FACE contrast \"AFT PUMPS\" pending redraw\n").status, 0)
+        << draw(grey, "ryxfixture FACE contrast \"AFT PUMPS\" pending redraw\n").said;
     Drawn bare = draw(art, "ryxfixture FACE small \"MB\"\n");
     EXPECT_NE(bare.status, 0);
     EXPECT_NE(bare.said.find("<reason>"), std::string::npos) << "a line without its reason: " << bare.said;
