@@ -3,10 +3,12 @@
 # every cockpit and every gauge by its plain name, each linked to its place on the page; then the
 # cockpit windows grouped by cockpit (the panel configuration their scenario read), each stage of a
 # cockpit a group that folds; then the gauges grouped by subsystem, in the order of their plain
-# names. Each picture shows with its file name and a relative link to it.
+# names, each gauge's gallery picture first. Each picture shows with a relative link to it and a
+# caption: its file name, and the scenario and the stage that drew it ("flight-analog.scn, 5 cruise").
 #   picture_index.sh <trace of the run> <pictures dir> <source dir>
 # Fails, after writing the page, when a gauge of the panel has no picture by day or none by night,
-# or no plain name below.
+# or no plain name below, when the run wrote one picture twice (the later one replaced the earlier),
+# and when a picture's label does not start with its scenario's name.
 set -euo pipefail
 trace=$1 pictures=$2 source=$3
 
@@ -88,11 +90,12 @@ gauges=$(for s in "${subsystems[@]}"; do
   grep -o 'add_gauge(ryx[a-z0-9]*' "$source/$s/CMakeLists.txt" | sed "s/^add_gauge(/$s /"
 done)
 
-# Each picture once, in the order first drawn: "gauge <name> <file>", or for a panel window
-# "window <cockpit> <scenario> <stage> <file>", the stage being the picture's label without the
-# window's name, the cockpit's and the time of day ("-" without a label); windows drawn outside a
-# panel's scenario are the cockpit "other". The windows' names come from the panel file, which the
-# trace names relative to its scenario's folder.
+# Each picture in the order drawn: "gauge <name> <scenario> <stage> <file>", or for a panel window
+# "window <cockpit> <scenario> <stage> <file>"; windows drawn outside a panel's scenario are the
+# cockpit "other". A picture's label is its name without the gauge's or the window's name; it is
+# the scenario's name, or that name, "-" and the stage ("-" stands for no stage). A picture written
+# twice, or whose label does not start with its scenario's name, is a "fault <message>" line. The
+# windows' names come from the panel file, which the trace names relative to its scenario's folder.
 pictures_drawn=$(awk -v gauges="$(echo "$gauges" | cut -d' ' -f2 | tr '\n' ' ')" -v source="$source" '
   BEGIN { n = split(gauges, list, " "); for (i = 1; i <= n; ++i) gauge[list[i]] = 1 }
   function read_windows(path,   line, count, section) {
@@ -106,7 +109,16 @@ pictures_drawn=$(awk -v gauges="$(echo "$gauges" | cut -d' ' -f2 | tr '\n' ' ')"
     close(path)
     windows = count
   }
-  /^== .*\.scn$/ { cockpit = ""; windows = 0; scenario = $2; sub(/.*\//, "", scenario); folder = $2; sub(/[^\/]*$/, "", folder) }
+  # The stage a label gives in this scenario: "-" for none, "" when the label is not the scenario'"'"'s.
+  function stage_of(label) {
+    if (label == base) return "-"
+    if (index(label, base "-") == 1 && length(label) > length(base) + 1) return substr(label, length(base) + 2)
+    return ""
+  }
+  /^== .*\.scn$/ {
+    cockpit = ""; windows = 0; scenario = $2; sub(/.*\//, "", scenario); folder = $2; sub(/[^\/]*$/, "", folder)
+    base = scenario; sub(/\.scn$/, "", base)
+  }
   /^panel .*: [0-9]+ gauges in/ {
     file = $2; sub(/:$/, "", file)
     cockpit = file; sub(/.*\//, "", cockpit); sub(/\.cfg$/, "", cockpit)
@@ -114,26 +126,46 @@ pictures_drawn=$(awk -v gauges="$(echo "$gauges" | cut -d' ' -f2 | tr '\n' ' ')"
   }
   /^picture / {
     file = $2; sub(/.*\//, "", file)
-    if (seen[file]++) next
+    if (file in written) print "fault", file, "is written twice: by", written[file], "and by", scenario
+    else written[file] = scenario
     name = file; sub(/-(day|night)\.png$/, "", name)
-    found = ""
-    for (g in gauge) if (name == g || index(name, g "-") == 1) found = g
-    if (found != "") { print "gauge", found, file; next }
-    stage = ""
-    for (i = 1; i <= windows; ++i)
-      if (name == window[i]) stage = "-"
-      else if (index(name, window[i] "-") == 1 && length(window[i]) + 1 > length(stage)) stage = substr(name, length(window[i]) + 2)
-    if (cockpit == "" || stage == "") { print "window other", scenario, name, file; next }
-    if (index(stage, cockpit "-") == 1) stage = substr(stage, length(cockpit) + 2)
-    print "window", cockpit, scenario, stage, file
+    owner = ""
+    for (g in gauge) if (name == g || index(name, g "-") == 1) owner = g
+    if (owner != "") { kind = "gauge"; label = substr(name, length(owner) + 2) }
+    else {
+      kind = "window"; label = ""; longest = 0
+      for (i = 1; i <= windows; ++i)
+        if (index(name, window[i] "-") == 1 && length(window[i]) > longest) {
+          longest = length(window[i]); label = substr(name, longest + 2)
+        }
+      owner = cockpit
+      if (cockpit == "" || label == "") {
+        # Outside a panel the window is unknown: the label is what follows the scenario'"'"'s name.
+        owner = "other"; at = index(name "-", "-" base "-"); label = at ? substr(name, at + 1) : ""
+      }
+    }
+    stage = stage_of(label)
+    if (stage == "") { print "fault", file, "of", scenario ": its label \"" label "\" does not start with the scenario'"'"'s name"; stage = "?" }
+    print kind, owner, scenario, stage, file
   }' "$trace")
+faults=$(echo "$pictures_drawn" | sed -n 's/^fault //p')
+pictures_drawn=$(echo "$pictures_drawn" | grep -v '^fault ' || true)
 
-figure() { printf '<figure><a href="%s"><img src="%s" loading="lazy" alt="%s"></a><figcaption>%s</figcaption></figure>\n' "$1" "$1" "$1" "$1"; }
+# A picture's caption: its file name, then the scenario and the stage that drew it.
+figure() {
+  local said=$2
+  [ "$3" = - ] || said="$said, ${3//-/ }"
+  printf '<figure><a href="%s"><img src="%s" loading="lazy" alt="%s"></a><figcaption>%s<br>%s</figcaption></figure>\n' \
+    "$1" "$1" "$1" "$1" "$said"
+}
 cockpits=$(echo "$pictures_drawn" | awk '$1 == "window" { print $2 }' | awk '!seen[$0]++')
 cockpit_title() { if [ "$1" = other ]; then echo "Other windows"; else echo "${1^} cockpit"; fi; }
 # "<scenario> <stage>" of a cockpit, in the order first drawn.
 stages_of() { echo "$pictures_drawn" | awk -v c="$1" '$1 == "window" && $2 == c && !seen[$3 " " $4]++ { print $3, $4 }'; }
-stage_title() { if [ "$1" = - ]; then echo "unlabelled"; else echo "${1//-/ }"; fi; }
+# A stage's heading: the stage, or the scenario itself when its label has no stage.
+stage_heading() {
+  if [ "$2" = - ]; then echo "$1 <small>($3 pictures)</small>"; else echo "${2//-/ } <small>($1, $3 pictures)</small>"; fi
+}
 gauge_title() { echo "${plain[$1]:-$1} ($1)"; }
 # The gauges of a subsystem in the order of their plain names.
 gauges_of() {
@@ -187,8 +219,8 @@ EOF
     echo "<h3 id=\"cockpit-$c\">$(cockpit_title "$c")<a class=\"top\" href=\"#contents\">contents</a></h3>"
     stages_of "$c" | while read -r scenario stage; do
       files=$(echo "$pictures_drawn" | awk -v c="$c" -v sc="$scenario" -v st="$stage" '$1 == "window" && $2 == c && $3 == sc && $4 == st { print $5 }')
-      echo "<details><summary>$(stage_title "$stage") <small>($scenario, $(echo "$files" | wc -l) pictures)</small></summary>"
-      for f in $files; do figure "$f"; done
+      echo "<details><summary>$(stage_heading "$scenario" "$stage" "$(echo "$files" | wc -l)")</summary>"
+      for f in $files; do figure "$f" "$scenario" "$stage"; done
       echo '</details>'
     done
   done
@@ -197,13 +229,22 @@ EOF
     echo "<h2 id=\"subsystem-$s\">${title[$s]} <small>($s/)</small><a class=\"top\" href=\"#contents\">contents</a></h2>"
     for g in $(gauges_of "$s"); do
       echo "<h3 id=\"$g\">$(gauge_title "$g")<a class=\"top\" href=\"#contents\">contents</a></h3>"
-      echo "$pictures_drawn" | awk -v g="$g" '$1 == "gauge" && $2 == g { print $3 }' | while read -r f; do figure "$f"; done
+      # The gallery's picture first, then the others in the order drawn.
+      echo "$pictures_drawn" | awk -v g="$g" '$1 == "gauge" && $2 == g {
+          if ($3 == "gallery.scn" && $4 == "-") print $5, $3, $4; else later = later $5 " " $3 " " $4 "\n" }
+        END { printf "%s", later }' |
+        while read -r f scenario stage; do figure "$f" "$scenario" "$stage"; done
     done
   done
   echo '</body></html>'
 } >"$pictures/index.html"
 
 missing=0
+# Each picture of the run written once, its label naming its scenario.
+if [ -n "$faults" ]; then
+  while read -r said; do echo "picture index: $said" >&2; done <<<"$faults"
+  missing=1
+fi
 for g in $(echo "$gauges" | cut -d' ' -f2); do
   if [ -z "${plain[$g]:-}" ]; then
     echo "picture index: $g has no plain name in tests/picture_index.sh" >&2
@@ -212,7 +253,7 @@ for g in $(echo "$gauges" | cut -d' ' -f2); do
 done
 # Each gauge with a picture by day and one by night.
 echo "$gauges" | awk -v drawn="$pictures_drawn" '
-  BEGIN { n = split(drawn, line, "\n"); for (i = 1; i <= n; ++i) { split(line[i], f, " "); if (f[1] == "gauge" && match(f[3], /-(day|night)\.png$/)) has[f[2], substr(f[3], RSTART + 1, RLENGTH - 5)] = 1 } }
+  BEGIN { n = split(drawn, line, "\n"); for (i = 1; i <= n; ++i) { split(line[i], f, " "); if (f[1] == "gauge" && match(f[5], /-(day|night)\.png$/)) has[f[2], substr(f[5], RSTART + 1, RLENGTH - 5)] = 1 } }
   { for (w = 1; w <= 2; ++w) { when = w == 1 ? "day" : "night"; if (!has[$2, when]) { print "picture index: " $2 " has no picture by " when > "/dev/stderr"; bad = 1 } } }
   END { exit bad }' || missing=1
 exit $missing
