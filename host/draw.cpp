@@ -340,6 +340,9 @@ public:
     Painter(const LoadedModule& m, bool night) : module_(m), night_(night), directory_(bitmap_directory(m)) {}
 
     Bitmap paint() {
+        // The drawing goes by the element records, which must still be what the load checked.
+        const std::string change = changed_since_load(module_);
+        if (!change.empty()) throw DrawError(module_.name + ": " + change);
         const gauge::Element& face = *module_.elements.at(0);
         cairo_surface_t* face_picture = surface(face.resource_id, true);
         width_ = cairo_image_surface_get_width(face_picture);
@@ -482,7 +485,8 @@ private:
         angle += t * clockwise(angle_of(segment), angle_of(segment + 1));
         cairo_translate(cr_, cx, cy);
         cairo_rotate(cr_, angle);
-        blit(e.resource_id, bright, -e.rotation_offset.x, -e.rotation_offset.y);
+        // Negated as doubles: the records may have changed since the load's checks, and -INT_MIN is no int.
+        blit(e.resource_id, bright, -static_cast<double>(e.rotation_offset.x), -static_cast<double>(e.rotation_offset.y));
     }
 
     static double clockwise(double from, double to) {

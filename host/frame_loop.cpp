@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <stdexcept>
+#include <string>
 
 #include "host.h"
 
@@ -55,18 +56,26 @@ void Host::check_guards(LoadedModule& m, int index) {
 
 void Host::update_elements(LoadedModule& m) {
     for (size_t i = 0; i < m.elements.size(); ++i) {
+        element_updating_ = static_cast<int>(i) + 1;
         gauge::Element* e = m.elements[i];
-        int callbacks = callbacks_of(e->kind);
+        // What the load checked, which a call into the gauge may since have changed: the update
+        // goes by the load's record, and a gauge that changed it fails.
+        const ElementShape& shape = m.shapes[i];
+        std::string change = changed_since_load(m, i);
+        if (!change.empty()) throw ModuleFault(m.name + ": " + change);
+        int callbacks = callbacks_of(shape.kind);
         for (int c = 0; c < callbacks; ++c) {
             gauge::MODULE_VAR& source = e->sources[c];
             if (source.token != 0) lookup(&source);
-            double result = e->callbacks[c](e);
+            gauge::ElementCallback callback = e->callbacks[c];
+            if (!callback) throw ModuleFault(m.name + ": " + changed_since_load(m, i));
+            double result = callback(e);
             source.value = result;
         }
-        if (e->kind == gauge::ElementKind::String) check_guards(m, static_cast<int>(i));
-        if (e->kind == gauge::ElementKind::Icon) {
+        if (shape.kind == gauge::ElementKind::String) check_guards(m, static_cast<int>(i));
+        if (shape.kind == gauge::ElementKind::Icon) {
             double index = e->sources[0].value;
-            if (!(index >= 0 && index < e->picture_count)) ++m.icon_index_faults[i];
+            if (!(index >= 0 && index < shape.picture_count)) ++m.icon_index_faults[i];
         }
     }
 }
@@ -78,15 +87,15 @@ void Host::run_frame() {
         LoadedModule& m = module(name);
         if (m.rects[rect - 1]->mouse_flags & gauge::MOUSE_REPEAT_BIT) call_rect(m, rect);
     }
-    for (auto& m : modules_) call_module(*m, [&] { m->callback(gauge::PRE_UPDATE); });
-    for (auto& m : modules_) call_module(*m, [&] { update_elements(*m); });
-    for (auto& m : modules_) call_module(*m, [&] { m->callback(gauge::PRE_DRAW); });
+    for (auto& m : modules_) call_module(*m, {"pre-update"}, [&] { m->callback(gauge::PRE_UPDATE); });
+    for (auto& m : modules_) call_module(*m, {"element"}, [&] { update_elements(*m); });
+    for (auto& m : modules_) call_module(*m, {"pre-draw"}, [&] { m->callback(gauge::PRE_DRAW); });
     ++frame_;
     advance_clock();
 }
 
 void Host::send_service(LoadedModule& m, int32_t service) {
-    call_module(m, [&] { m.callback(service); });
+    call_module(m, {"service", service}, [&] { m.callback(service); });
 }
 
 void Host::call_rect(LoadedModule& m, int rect) {
@@ -109,8 +118,9 @@ int32_t centre(int32_t from, int32_t length) {
 // The point is the rectangle's centre.
 void Host::call_rect(LoadedModule& m, int rect, uint32_t mouse_flags) {
     gauge::MouseRect* r = m.rects[rect - 1];
+    if (!r->callback) throw ModuleFault(m.name + ": rectangle " + std::to_string(rect) + " dropped its callback since the load");
     gauge::PixPoint point = {centre(r->x, r->width), centre(r->y, r->height)};
-    call_module(m, [&] { r->callback(&point, mouse_flags); });
+    call_module(m, {"rectangle", rect}, [&] { r->callback(&point, mouse_flags); });
 }
 
 void Host::click(const std::string& module_name, int rect) { call_rect(module(module_name), rect); }

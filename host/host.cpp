@@ -1,9 +1,13 @@
 #include "host.h"
 
+#include <cstdio>
+#include <exception>
 #include <optional>
+#include <string>
 
 #include "catalogue.h"
 #include "services.h"
+#include "words.h"
 
 namespace host {
 namespace {
@@ -44,8 +48,11 @@ Host::Host(const std::vector<KeyEventRow>& key_events)
 }
 
 Host::~Host() {
-    for (auto& m : modules_) m->callback(gauge::PRE_KILL);
-    for (auto& m : modules_) close_module(*m);
+    try {
+        end();
+    } catch (const ModuleFault& e) {
+        std::fprintf(stderr, "panelhost: %s\n", e.what());
+    }
     withdraw_sound_library();
     live_host = nullptr;
     tokens_.reset();
@@ -56,6 +63,45 @@ Host::~Host() {
     spare.key_log = std::move(keys_);
     spare.key_counts = std::move(key_counts_);
     spare.sound_log = std::move(sound_.requests);
+}
+
+void Host::end() {
+    if (ended_) return;
+    ended_ = true;
+    std::string fault;
+    for (auto& m : modules_) {
+        try {
+            try {
+                m->callback(gauge::PRE_KILL);
+            } catch (...) {
+                module_threw(*m, {"pre-kill"});
+            }
+        } catch (const ModuleFault& e) {
+            if (fault.empty()) fault = e.what();  // every other module still ends
+        }
+    }
+    for (auto& m : modules_) close_module(*m);
+    down_.clear();
+    bound_cells_.clear();
+    modules_.clear();
+    if (!fault.empty()) throw ModuleFault(fault);
+}
+
+void Host::module_threw(const LoadedModule& m, ModuleCall call) const {
+    const std::string kind = call.what;
+    std::string what = kind;
+    if (kind == "element") what = "element " + std::to_string(element_updating_) + "'s callback";
+    if (kind == "rectangle") what = "rectangle " + std::to_string(call.number) + "'s mouse callback";
+    if (kind == "service") what = "service " + std::to_string(call.number);
+    try {
+        throw;
+    } catch (const ModuleFault&) {
+        throw;  // the host's own finding in the call, named already
+    } catch (const std::exception& e) {
+        throw ModuleFault(m.name + ": " + what + " threw: " + shown(e.what()));
+    } catch (...) {
+        throw ModuleFault(m.name + ": " + what + " threw something that is no std::exception");
+    }
 }
 
 Host* Host::current() { return live_host; }

@@ -19,6 +19,18 @@
 
 namespace host {
 
+// A module that threw out of a call into it, or changed what the load checked, named with the call.
+struct ModuleFault : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// A call into a module, for the message when it throws: a service, or the callback of an element
+// or a rectangle by its number from 1.
+struct ModuleCall {
+    const char* what;  // "pre-update", "element", "rectangle", ...
+    int number = 0;
+};
+
 constexpr int32_t TICK_TOKEN = 1;
 constexpr int32_t CLOCK_SECOND_TOKEN = 5;
 constexpr int TICKS_PER_SECOND = 18;
@@ -68,6 +80,8 @@ class Host {
 public:
     // `key_events`: what each key event does to the simulator's variables.
     explicit Host(const std::vector<KeyEventRow>& key_events = PANEL_KEY_EVENTS);
+    // Ends the host if end() has not: a module's fault there, which a destructor cannot throw, is
+    // printed on the standard error.
     ~Host();
     Host(const Host&) = delete;
     Host& operator=(const Host&) = delete;
@@ -133,6 +147,9 @@ public:
 
     // ---- Modules (loader.cpp) ----
     LoadedModule& load(const std::string& path);
+    // Sends every module pre-kill, closes it and lets it go, once. A module that throws from its
+    // pre-kill is a ModuleFault naming the first that threw, thrown once every module is closed.
+    void end();
     LoadedModule& module(const std::string& name);
     const std::vector<std::unique_ptr<LoadedModule>>& modules() const { return modules_; }
     // The named modules first, in this order, the others after them. Throws std::invalid_argument,
@@ -202,7 +219,9 @@ private:
     void call_rect(LoadedModule& m, int rect, uint32_t mouse_flags);
     bool is_down(const std::string& module, int rect) const;
     template <typename Call>
-    void call_module(LoadedModule& m, Call call);
+    void call_module(LoadedModule& m, ModuleCall what, Call call);
+    [[noreturn]] void module_threw(const LoadedModule& m, ModuleCall what) const;
+    int element_updating_ = 0;  // the element whose callbacks the update calls, from 1
     struct BoundCell {
         std::string name;
         int32_t* cell;
@@ -250,6 +269,7 @@ private:
     // sound, modules and the frame loop
     SoundLog sound_;
     std::vector<std::unique_ptr<LoadedModule>> modules_;
+    bool ended_ = false;
     std::vector<std::pair<std::string, int>> down_;  // rectangles pressed and not released
     std::vector<std::string> guard_faults_;
     gauge::ServiceTable services_;
@@ -260,26 +280,30 @@ private:
 };
 
 // One call into a module: pre-initialize, pre-update, its element updates, pre-draw or a mouse
-// callback.
+// callback. Whatever the module throws becomes a ModuleFault naming the gauge and the call.
 template <typename Call>
-void Host::call_module(LoadedModule& m, Call call) {
+void Host::call_module(LoadedModule& m, ModuleCall what, Call call) {
     struct Calling {
         const LoadedModule*& slot;
         const LoadedModule* outer;
         ~Calling() { slot = outer; }
     } calling{calling_, calling_};
     calling_ = &m;
-    if (!tracking_writes_) {
+    try {
+        if (!tracking_writes_) {
+            call();
+            return;
+        }
+        std::vector<BoundCell>& own = cells_bound_by(&m);
+        std::vector<BoundCell>& unowned = cells_bound_by(nullptr);
+        take_cell_snapshot(own);
+        take_cell_snapshot(unowned);
         call();
-        return;
+        note_writes(m, own);
+        note_writes(m, unowned);
+    } catch (...) {
+        module_threw(m, what);
     }
-    std::vector<BoundCell>& own = cells_bound_by(&m);
-    std::vector<BoundCell>& unowned = cells_bound_by(nullptr);
-    take_cell_snapshot(own);
-    take_cell_snapshot(unowned);
-    call();
-    note_writes(m, own);
-    note_writes(m, unowned);
 }
 
 }  // namespace host

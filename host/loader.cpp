@@ -7,9 +7,11 @@
 #include "windows/load_error.h"
 #else
 #include <dlfcn.h>
+#include <link.h>
 #endif
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 
@@ -34,32 +36,110 @@ void* library_symbol(void* handle, const char* name) {
     return reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(handle), name));
 }
 void close_library(void* handle) { FreeLibrary(static_cast<HMODULE>(handle)); }
+
+// The section of the loaded image that holds the address, or null: the image's own headers, mapped
+// with it, list its sections.
+const IMAGE_SECTION_HEADER* section_holding(void* handle, const void* address) {
+    const auto* base = static_cast<const unsigned char*>(handle);
+    const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(base);
+    const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(base + dos->e_lfanew);
+    const IMAGE_SECTION_HEADER* section = IMAGE_FIRST_SECTION(nt);
+    const auto* at = static_cast<const unsigned char*>(address);
+    if (at < base) return nullptr;
+    const uintptr_t rva = static_cast<uintptr_t>(at - base);
+    for (int i = 0; i < nt->FileHeader.NumberOfSections; ++i, ++section)
+        if (rva >= section->VirtualAddress && rva - section->VirtualAddress < section->Misc.VirtualSize) return section;
+    return nullptr;
+}
+
+// A PE export has no type or size: the section that holds it says whether it is data, how much of
+// the section lies from it to the section's end, and whether it may be written.
+std::string export_fault(void* handle, const void* address, size_t size, bool written) {
+    const IMAGE_SECTION_HEADER* section = section_holding(handle, address);
+    if (!section) return "lies outside the module's sections";
+    if (section->Characteristics & IMAGE_SCN_MEM_EXECUTE) return "is exported as a function, not as its record";
+    const uintptr_t rva = static_cast<uintptr_t>(static_cast<const unsigned char*>(address) - static_cast<const unsigned char*>(handle));
+    const uintptr_t room = section->VirtualAddress + section->Misc.VirtualSize - rva;
+    if (room < size)
+        return "is shorter than its record (" + std::to_string(room) + " bytes to its section's end, " + std::to_string(size) + " needed)";
+    if (written && !(section->Characteristics & IMAGE_SCN_MEM_WRITE))
+        return "lies in read-only data, where the host cannot store its service table";
+    return "";
+}
 #else
 void* open_library(const std::string& path) { return dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL); }
 std::string open_error() { return dlerror(); }
 void* library_symbol(void* handle, const char* name) { return dlsym(handle, name); }
 void close_library(void* handle) { dlclose(handle); }
+
+// Whether the loaded objects map the address writable: a writable segment outside its read-only
+// part after relocation (RELRO), which the system's loader protects once it has relocated it.
+bool writable(const void* address) {
+    struct Search {
+        uintptr_t address;
+        bool writable;
+    } search{reinterpret_cast<uintptr_t>(address), false};
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* data) {
+            auto& s = *static_cast<Search*>(data);
+            bool in_writable = false, in_relro = false;
+            for (int i = 0; i < info->dlpi_phnum; ++i) {
+                const auto& ph = info->dlpi_phdr[i];
+                const uintptr_t from = info->dlpi_addr + ph.p_vaddr;
+                if (s.address < from || s.address - from >= ph.p_memsz) continue;
+                if (ph.p_type == PT_LOAD) in_writable = (ph.p_flags & PF_W) != 0;
+                if (ph.p_type == PT_GNU_RELRO) in_relro = true;
+            }
+            s.writable = s.writable || (in_writable && !in_relro);
+            return 0;
+        },
+        &search);
+    return search.writable;
+}
+
+// The symbol's type and size in the module's symbol table say whether it is a record of `size`
+// bytes; the program headers whether it may be written.
+std::string export_fault(void*, const void* address, size_t size, bool written) {
+    Dl_info info;
+    void* entry = nullptr;
+    if (!dladdr1(address, &info, &entry, RTLD_DL_SYMENT) || !entry || info.dli_saddr != address)
+        return "is not found in the module's symbol table";
+    const auto* symbol = static_cast<const ElfW(Sym)*>(entry);
+    const unsigned type = symbol->st_info & 0xF;  // the low four bits of an ELF symbol's info, either class
+    if (type == STT_FUNC || type == STT_GNU_IFUNC) return "is exported as a function, not as its record";
+    if (type != STT_OBJECT) return "is exported as no data object";
+    if (symbol->st_size < size)
+        return "is " + std::to_string(symbol->st_size) + " bytes, shorter than its record (" + std::to_string(size) + " bytes)";
+    if (written && !writable(address)) return "lies in read-only data, where the host cannot store its service table";
+    return "";
+}
 #endif
 
-// Little- or big-endian fields of a file's headers, read only within its first bytes.
+// Each exported symbol is the record the host reads (and, for ImportTable, writes) before any of
+// it is read: a function, a shorter object or read-only data would be read past or written into.
+void check_exports(const LoadedModule& m) {
+    auto check = [&](const char* name, const void* address, size_t size, bool written) {
+        std::string fault = export_fault(m.handle, address, size, written);
+        if (!fault.empty()) throw LoadError(m.path + ": " + name + " " + fault);
+    };
+    check("Linkage", m.linkage, sizeof(gauge::Linkage), false);
+    check("ImportTable", m.import_table, sizeof(gauge::ImportTableRecord), true);
+}
+
+// Little-endian fields of a file's headers, read only within its first bytes.
 class HeaderBytes {
 public:
-    HeaderBytes(const unsigned char* bytes, size_t size, bool big_endian)
-        : bytes_(bytes), size_(size), big_endian_(big_endian) {}
+    HeaderBytes(const unsigned char* bytes, size_t size) : bytes_(bytes), size_(size) {}
     bool holds(uint64_t at, uint64_t length) const { return at <= size_ && length <= size_ - at; }
     uint64_t field(uint64_t at, int length) const {
         uint64_t v = 0;
-        for (int i = 0; i < length; ++i) {
-            unsigned char b = bytes_[at + (big_endian_ ? i : length - 1 - i)];
-            v = (v << 8) | b;
-        }
+        for (int i = length - 1; i >= 0; --i) v = (v << 8) | bytes_[at + i];
         return v;
     }
 
 private:
     const unsigned char* bytes_;
     size_t size_;
-    bool big_endian_;
 };
 
 // Why a part of the file, `length` bytes from `at`, cannot be read where the headers say: past
@@ -77,10 +157,12 @@ std::string unread_header(const HeaderBytes& h, uint64_t at, uint64_t length, ui
 
 std::string elf_fault(const unsigned char* bytes, size_t size, uint64_t file_size) {
     constexpr size_t IDENT = 16;
-    if (size < IDENT) return unread_header(HeaderBytes(bytes, size, false), 0, IDENT, file_size);
+    if (size < IDENT) return unread_header(HeaderBytes(bytes, size), 0, IDENT, file_size);
     const bool wide = bytes[4] == 2;
-    if ((bytes[4] != 1 && bytes[4] != 2) || (bytes[5] != 1 && bytes[5] != 2)) return "an ELF file of unknown class";
-    HeaderBytes h(bytes, size, bytes[5] == 2);
+    if (bytes[4] != 1 && bytes[4] != 2) return "an ELF file of unknown class " + std::to_string(bytes[4]) + " (neither 32- nor 64-bit)";
+    if (bytes[5] == 2) return "a big-endian ELF file (a module here is little-endian)";
+    if (bytes[5] != 1) return "an ELF file of unknown data encoding " + std::to_string(bytes[5]) + " (neither little- nor big-endian)";
+    HeaderBytes h(bytes, size);
     const uint64_t header = wide ? 64 : 52, entry = wide ? 56 : 32;
     std::string fault = unread_header(h, 0, header, file_size);
     if (!fault.empty()) return fault;
@@ -101,7 +183,7 @@ std::string elf_fault(const unsigned char* bytes, size_t size, uint64_t file_siz
 }
 
 std::string pe_fault(const unsigned char* bytes, size_t size, uint64_t file_size) {
-    HeaderBytes h(bytes, size, false);
+    HeaderBytes h(bytes, size);
     constexpr uint64_t DOS_HEADER = 64, COFF_HEADER = 24, SECTION = 40;
     std::string fault = unread_header(h, 0, DOS_HEADER, file_size);
     if (!fault.empty()) return fault;
@@ -137,6 +219,14 @@ void check_element(const LoadedModule& m, const gauge::Element& e, size_t index)
             double step = e.calibration[i].value - e.calibration[i - 1].value;
             if (!(step * direction > 0)) fail("needle calibration values are not strictly monotonic");
         }
+    }
+    if (e.kind == gauge::ElementKind::Needle || e.kind == gauge::ElementKind::Sprite) {
+        // The pivot lies within the picture it turns, which is at most MAX_PICTURE_SIDE wide and high.
+        const gauge::PixPoint pivot = e.rotation_offset;
+        if (std::abs(int64_t{pivot.x}) > MAX_PICTURE_SIDE || std::abs(int64_t{pivot.y}) > MAX_PICTURE_SIDE)
+            fail("rotation offset " + std::to_string(pivot.x) + ", " + std::to_string(pivot.y) + " lies more than " +
+                 std::to_string(MAX_PICTURE_SIDE) + " pixels off its picture's corner (a picture is at most " +
+                 std::to_string(MAX_PICTURE_SIDE) + " pixels wide and high)");
     }
     if (e.kind == gauge::ElementKind::Icon && e.picture_count < 1) fail("an icon needs at least one picture");
     // Counted in 64 bits: an id near INT_MAX with more pictures would wrap.
@@ -241,6 +331,43 @@ int expected_callbacks(gauge::ElementKind kind) {
     return -1;
 }
 
+namespace {
+
+ElementShape shape_of(const gauge::Element& e) {
+    return {e.kind, e.resource_id, e.picture_count, e.calibration, e.calibration_count, e.text, e.text_capacity};
+}
+
+}  // namespace
+
+std::string changed_since_load(const LoadedModule& m, size_t index) {
+    const ElementShape& loaded = m.shapes[index];
+    const ElementShape now = shape_of(*m.elements[index]);
+    auto changed = [&](const char* what, int64_t was, int64_t is) {
+        return "element " + std::to_string(index + 1) + " changed its " + what + " since the load (" + std::to_string(was) +
+               ", now " + std::to_string(is) + ")";
+    };
+    if (now.kind != loaded.kind) return changed("kind", static_cast<int>(loaded.kind), static_cast<int>(now.kind));
+    if (now.resource_id != loaded.resource_id) return changed("bitmap", loaded.resource_id, now.resource_id);
+    if (now.picture_count != loaded.picture_count) return changed("picture count", loaded.picture_count, now.picture_count);
+    if (now.calibration_count != loaded.calibration_count)
+        return changed("calibration count", loaded.calibration_count, now.calibration_count);
+    if (now.calibration != loaded.calibration) return "element " + std::to_string(index + 1) + " changed its calibration table since the load";
+    if (now.text != loaded.text || now.text_capacity != loaded.text_capacity)
+        return "element " + std::to_string(index + 1) + " changed its text buffer since the load";
+    for (int c = 0; c < expected_callbacks(loaded.kind); ++c)
+        if (!m.elements[index]->callbacks[c])
+            return "element " + std::to_string(index + 1) + " dropped its callback " + std::to_string(c + 1) + " since the load";
+    return "";
+}
+
+std::string changed_since_load(const LoadedModule& m) {
+    for (size_t i = 0; i < m.elements.size(); ++i) {
+        std::string change = changed_since_load(m, i);
+        if (!change.empty()) return change;
+    }
+    return "";
+}
+
 std::vector<int> named_bitmaps(const LoadedModule& m) {
     std::vector<int> ids;
     for (const gauge::Element* e : m.elements) {
@@ -276,6 +403,7 @@ std::unique_ptr<LoadedModule> open_module(const std::string& path, gauge::Servic
     m->import_table = static_cast<gauge::ImportTableRecord*>(library_symbol(m->handle, "ImportTable"));
     try {
         if (!m->linkage || !m->import_table) throw LoadError(m->path + ": does not export Linkage and ImportTable");
+        check_exports(*m);
         check_linkage(*m);
         m->places = read_places(places_file(m->path), &m->places_file_found);
     } catch (const LoadError&) {
@@ -288,6 +416,7 @@ std::unique_ptr<LoadedModule> open_module(const std::string& path, gauge::Servic
     m->import_table->services.table = services;
     m->icon_index_faults.assign(m->elements.size(), 0);
     give_text_buffers(*m);
+    for (const gauge::Element* e : m->elements) m->shapes.push_back(shape_of(*e));
     return m;
 }
 
@@ -302,9 +431,11 @@ LoadedModule& Host::load(const std::string& path) {
         if (other->name == name) throw LoadError(path + ": a module named " + name + " is loaded already");
     modules_.push_back(open_module(path, &services_));
     LoadedModule& loaded = *modules_.back();
-    loading_ = loaded.name;
-    call_module(loaded, [&] { loaded.callback(gauge::PRE_INITIALIZE); });
-    loading_.clear();
+    struct Loading {
+        std::string& name;
+        ~Loading() { name.clear(); }
+    } loading{loading_ = loaded.name};
+    call_module(loaded, {"pre-initialize"}, [&] { loaded.callback(gauge::PRE_INITIALIZE); });
     return loaded;
 }
 

@@ -35,6 +35,18 @@ struct DrawingFault {
     std::string message(const std::string& gauge) const { return gauge + " " + element + " \"" + text + "\": " + what; }
 };
 
+// What the load checked of an element and what the frame loop and the drawing rely on: its kind
+// (its callbacks and source records), its bitmaps, its calibration table and its text buffer.
+struct ElementShape {
+    gauge::ElementKind kind;
+    int32_t resource_id;
+    int32_t picture_count;
+    const gauge::NeedleCalibration* calibration;
+    int32_t calibration_count;
+    const char* text;
+    int32_t text_capacity;
+};
+
 struct LoadedModule {
     std::string path;
     std::string name;
@@ -43,6 +55,7 @@ struct LoadedModule {
     gauge::ImportTableRecord* import_table = nullptr;
     gauge::GaugeHeader* header = nullptr;
     std::vector<gauge::Element*> elements;    // chain order, the face first
+    std::vector<ElementShape> shapes;         // per element, as the load checked it
     std::vector<gauge::MouseRect*> rects;     // child rectangles in click-map order
     std::vector<std::vector<unsigned char>> text_buffers;
     std::vector<int> icon_index_faults;       // per element: updates whose picture index was out of range
@@ -61,6 +74,13 @@ int expected_callbacks(gauge::ElementKind kind);
 // The largest bitmap id: a bitmap is a BITMAP resource of the module, whose id is 16 bits wide.
 // The loader refuses an element whose bitmaps run past it.
 constexpr int MAX_BITMAP_ID = 65535;
+
+// How the element at `index` (from 0) differs from what the load checked, or "" when it does not:
+// a gauge that changes them afterwards is at fault, as the host would call callbacks it does not
+// have, read past its calibration table or text buffer, or draw pictures it does not hold.
+std::string changed_since_load(const LoadedModule& m, size_t index);
+// The same for every element, the first change found.
+std::string changed_since_load(const LoadedModule& m);
 
 // The bitmap ids the module's elements name, in chain order: each icon's every picture.
 std::vector<int> named_bitmaps(const LoadedModule& m);

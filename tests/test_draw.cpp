@@ -109,6 +109,24 @@ TEST_F(Drawing, ADrumWithARangeHoldsItsValueAndANaNIsNotDrawn) {
     }
 }
 
+// An icon draws the picture its value picks, and nothing for a value outside its pictures: its
+// picture count itself picks no picture, not the bitmap after its last (here the sweep needle's).
+TEST_F(Drawing, AnIconDrawsOnlyItsOwnPictures) {
+    const host::Bitmap face = bitmap(FACE), next = bitmap(4);
+    const int x = 10 + 20, y = 40 + 3;  // in the lamp, on the needle's picture where it would lie there
+    ASSERT_NE(next.at(20, 3), face.at(x, y)) << "the bitmap after the icon's last shows where it would be drawn";
+    struct Case {
+        double value;
+        int bitmap;  // 0: none, the face shows
+    } cases[] = {{0, 2}, {1, 3}, {1.5, 3}, {2, 0}, {2.5, 0}, {-0.5, 0}, {-1, 0}};
+    light_lamp(true);
+    for (const Case& c : cases) {
+        host().element("ryxfixture", DIM_LAMP).sources[0].value = c.value;
+        const uint32_t expected = c.bitmap ? bitmap(c.bitmap).at(20, 3) : face.at(x, y);
+        EXPECT_EQ(draw().at(x, y), expected) << "value " << c.value;
+    }
+}
+
 TEST_F(Drawing, AHiddenElementIsNotDrawn) {
     host::Bitmap overlay = bitmap(5);
     // A pixel of the overlay's legend.

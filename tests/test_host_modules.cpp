@@ -12,6 +12,7 @@
 #include <fstream>
 #include <functional>
 #include <set>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "element_names.h"
 #include "kept_readings.h"
 #include "loader.h"
+#include "scenario.h"
 #include "support.h"
 
 namespace {
@@ -79,6 +81,74 @@ TEST(ModuleFile, APeFileIsCheckedByItsSectionTable) {
     put32(0x3C, PE);
     pe[PE] = 'X';
     EXPECT_EQ(image_fault(pe, pe.size()), "an MZ file without its PE header");
+}
+
+// An ELF file that the system's loader would refuse with a misleading word ("No such file", "of
+// unknown class") is named for what is wrong with it: each case is the fixture with one header field
+// changed, loaded from a file of its own.
+TEST(ModuleFile, AnElfFileOfAnotherFormIsRefusedForWhatItIs) {
+    std::string dir = ::testing::TempDir() + "elfformXXXXXX";
+    ASSERT_NE(mkdtemp(dir.data()), nullptr);
+    const std::vector<unsigned char> module = file_bytes(fixture_module("ryxbare"));
+    ASSERT_EQ(module[4], 2) << "the native modules are 64-bit ELF files";
+    struct Case {
+        const char* change;
+        size_t at;
+        std::vector<unsigned char> bytes;
+        std::string fault;
+    } cases[] = {
+        {"class 3", 4, {3}, "an ELF file of unknown class 3 (neither 32- nor 64-bit)"},
+        {"big-endian", 5, {2}, "a big-endian ELF file (a module here is little-endian)"},
+        {"data encoding 3", 5, {3}, "an ELF file of unknown data encoding 3 (neither little- nor big-endian)"},
+        {"program-header entries of 55 bytes, one short", 54, {55, 0}, "ELF program headers of a wrong size"},
+        {"program-header entries of 0 bytes", 54, {0, 0}, "ELF program headers of a wrong size"},
+    };
+    host::Host h;
+    for (const Case& c : cases) {
+        std::vector<unsigned char> changed = module;
+        std::copy(c.bytes.begin(), c.bytes.end(), changed.begin() + c.at);
+        const std::string path = dir + "/ryxbare.gau";
+        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(changed.data()), changed.size());
+        EXPECT_EQ(error_of([&] { h.load(path); }), path + ": cannot load: " + c.fault) << c.change;
+    }
+    EXPECT_TRUE(h.modules().empty());
+}
+
+// Linkage and ImportTable are read (and ImportTable written) as whole records only when the
+// module's symbol table says they are data of that size, and ImportTable writable.
+TEST(ModuleFile, ExportsThatAreNoWholeRecordsAreRefusedBeforeTheyAreRead) {
+    const std::string linkage = std::to_string(sizeof(gauge::Linkage)), imports = std::to_string(sizeof(gauge::ImportTableRecord));
+    struct Case {
+        const char* module;
+        std::string fault;
+    } cases[] = {
+        {"ryxexports_functions", "Linkage is exported as a function, not as its record"},
+        {"ryxexports_small", "Linkage is 4 bytes, shorter than its record (" + linkage + " bytes)"},
+        {"ryxexports_small_import", "ImportTable is 4 bytes, shorter than its record (" + imports + " bytes)"},
+        {"ryxexports_readonly", "ImportTable lies in read-only data, where the host cannot store its service table"},
+    };
+    host::Host h;
+    for (const Case& c : cases) {
+        EXPECT_EQ(error_of([&] { h.load(fixture_module(c.module)); }), fixture_module(c.module) + ": " + c.fault) << c.module;
+        EXPECT_TRUE(h.modules().empty()) << c.module;
+    }
+}
+
+// A needle's pivot is negated where it is drawn: one at INT_MIN is refused by the load, and one that
+// a gauge moved there afterwards draws no picture and no undefined arithmetic.
+TEST(ModuleFile, ANeedlePivotPastAnyPictureIsRefused) {
+    host::Host h;
+    EXPECT_EQ(error_of([&] { h.load(fixture_module("ryxfarpivot")); }),
+              fixture_module("ryxfarpivot") + ": element 2: rotation offset -2147483648, -2147483648 lies more than 8192 pixels "
+                                              "off its picture's corner (a picture is at most 8192 pixels wide and high)");
+    EXPECT_TRUE(h.modules().empty());
+    host::LoadedModule& fixture = h.load(fixture_module("ryxfixture"));
+    h.run_frame();
+    gauge::Element& sweep = h.element("ryxfixture", "sweep");
+    const gauge::PixPoint pivot = sweep.rotation_offset;
+    sweep.rotation_offset = {INT_MIN, INT_MIN};
+    EXPECT_NO_THROW(host::render_gauge(fixture, false));
+    sweep.rotation_offset = pivot;
 }
 
 TEST(ModuleFile, OnlyARegularFileIsOpened) {
@@ -504,6 +574,91 @@ TEST(HostCheckpoint, RestoringBringsBackTheHostAsItWasLoaded) {
 
     h.restore(*just_loaded);
     EXPECT_EQ(state_of(h), loaded);
+}
+
+// A module that throws out of any call fails the scenario at the line that made the call, naming the
+// gauge and the call, whatever it throws, and the trace printed before it is kept.
+TEST(ModuleCalls, WhatAModuleThrowsFailsTheRunNamingTheGaugeAndTheCall) {
+    struct Case {
+        int where;  // the call that throws, as the fixture numbers them
+        int line;   // the line it fails
+        std::string call;
+    } cases[] = {
+        {1, 3, "pre-initialize"}, {2, 5, "pre-update"}, {3, 5, "element 2's callback"},
+        {4, 5, "pre-draw"},       {5, 6, "rectangle 1's mouse callback"},
+    };
+    const struct {
+        const char* module;
+        const char* what;
+    } thrown[] = {{"ryxthrows_exception", "threw: boom"}, {"ryxthrows_number", "threw something that is no std::exception"}};
+    for (const auto& t : thrown)
+        for (const Case& c : cases) {
+            const std::string module = t.module, label = module + " throwing from its " + c.call;
+            std::istringstream scenario("token 9999 " + std::to_string(c.where) + "\necho before\nload " + module +
+                                        "\necho loaded\nrun 1\nclick " + module + " 1\necho after\n");
+            std::ostringstream trace;
+            EXPECT_EQ(error_of([&] { host::run_scenario(scenario, trace, "throws.scn", FIXTURE_DIR); }),
+                      "throws.scn:" + std::to_string(c.line) + ": " + module + ": " + c.call + " " + t.what)
+                << label;
+            EXPECT_EQ(trace.str(), c.line > 3 ? "before\nloaded\n" : "before\n") << label;
+        }
+}
+
+// When the host ends, every module is sent its pre-kill and closed, however many of them throw from
+// it; the first that threw is named.
+TEST(ModuleCalls, APreKillThatThrowsIsNamedWhenTheHostEnds) {
+    host::Host h;
+    h.set_token(9999, 6);
+    for (const char* module : {"ryxthrows_number", "ryxthrows_exception", "ryxfixture"}) h.load(fixture_module(module));
+    EXPECT_EQ(error_of([&] { h.end(); }), "ryxthrows_number: pre-kill threw something that is no std::exception");
+    EXPECT_TRUE(h.modules().empty());
+    EXPECT_NO_THROW(h.end()) << "once";
+}
+
+// The frame loop and the drawing go by what the load checked of each element: a gauge that changes
+// an element's kind, bitmap, counts, calibration table, text buffer or callbacks afterwards (here the
+// test does it, as a gauge's own code could) fails, named, at the next update or draw; put back, the
+// gauge runs and draws again.
+TEST(ModuleCalls, AGaugeThatChangesWhatTheLoadCheckedFails) {
+    host::Host h;
+    host::LoadedModule& m = h.load(fixture_module("ryxfixture"));
+    h.run_frame();
+    static const gauge::NeedleCalibration other_scale[] = {{0, 0, 0, 0}, {1, 0, 1, 0}};
+    struct Case {
+        const char* place;
+        std::function<void(gauge::Element&)> change;
+        std::string fault;
+    } cases[] = {
+        {"dim_lamp", [](gauge::Element& e) { e.kind = gauge::ElementKind::String; },
+         "element 3 changed its kind since the load (4, now 2)"},
+        {"dim_lamp", [](gauge::Element& e) { e.kind = static_cast<gauge::ElementKind>(99); },
+         "element 3 changed its kind since the load (4, now 99)"},
+        {"dim_lamp", [](gauge::Element& e) { e.picture_count = INT_MAX; },
+         "element 3 changed its picture count since the load (2, now 2147483647)"},
+        {"dim_lamp", [](gauge::Element& e) { e.resource_id = 3; }, "element 3 changed its bitmap since the load (2, now 3)"},
+        {"sweep", [](gauge::Element& e) { e.calibration_count = 1000; },
+         "element 4 changed its calibration count since the load (2, now 1000)"},
+        {"sweep", [](gauge::Element& e) { e.calibration = other_scale; }, "element 4 changed its calibration table since the load"},
+        {"sweep", [](gauge::Element& e) { e.callbacks[0] = nullptr; }, "element 4 dropped its callback 1 since the load"},
+        {"updates", [](gauge::Element& e) { e.text_capacity = 100000; }, "element 2 changed its text buffer since the load"},
+        {"updates", [](gauge::Element& e) { e.text = nullptr; }, "element 2 changed its text buffer since the load"},
+    };
+    for (const Case& c : cases) {
+        gauge::Element& e = h.element("ryxfixture", c.place);
+        const gauge::Element loaded = e;
+        c.change(e);
+        EXPECT_EQ(error_of([&] { h.run_frame(); }), "ryxfixture: " + c.fault) << c.fault;
+        EXPECT_EQ(error_of([&] { host::render_gauge(m, false); }), "ryxfixture: " + c.fault) << c.fault;
+        e = loaded;
+        EXPECT_NO_THROW(h.run_frame()) << c.fault;
+        EXPECT_NO_THROW(host::render_gauge(m, false)) << c.fault;
+    }
+    gauge::MouseRect& toggle = h.rect("ryxfixture", 1);
+    const gauge::MouseCallback callback = toggle.callback;
+    toggle.callback = nullptr;
+    EXPECT_EQ(error_of([&] { h.click("ryxfixture", 1); }), "ryxfixture: rectangle 1 dropped its callback since the load");
+    toggle.callback = callback;
+    EXPECT_NO_THROW(h.click("ryxfixture", 1));
 }
 
 }  // namespace

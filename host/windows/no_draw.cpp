@@ -23,6 +23,8 @@ const Bitmap& module_bitmap(const LoadedModule& m, int id) {
 std::string bitmap_directory(const LoadedModule& m) { return m.path; }
 
 Bitmap render_gauge(const LoadedModule& m, bool) {
+    const std::string change = changed_since_load(m);
+    if (!change.empty()) throw DrawError(m.name + ": " + change);
     for (int id : named_bitmaps(m)) module_bitmap(m, id);
     return face_bitmap(m);
 }

@@ -181,6 +181,25 @@ TEST_F(ApStatus, EachModeShowsItsLegendsAndNoOther) {
     }
 }
 
+// CLAMP, latched in the take-off roll, stays lit while a take-off rating holds, the roll's speed
+// gone, and goes out when the rating returns to NO MODE or another is chosen.
+TEST_F(ApStatus, ClampStaysLatchedOnlyUnderATakeoffRating) {
+    struct Case {
+        int32_t trimode;
+        bool lit;
+        const char* rating;
+    } cases[] = {{2, true, "TO FLEX kept"}, {1, true, "T.O."}, {0, false, "NO MODE"}, {3, false, "the next rating"}};
+    for (const Case& c : cases) {
+        reload();
+        start({{{ON_GROUND, 1}, {INDICATED_AIRSPEED, 61}}, {{"eprlim", 1}, {"trimode", 2}}});
+        ASSERT_TRUE(shown("clamp"));
+        host().set_token(INDICATED_AIRSPEED, 0);
+        cell("trimode") = c.trimode;
+        run(1);
+        EXPECT_EQ(shown("clamp"), c.lit) << c.rating;
+    }
+}
+
 TEST_F(ApStatus, WithoutTheBusNothingShowsAndNoWarningIsRaised) {
     cell("ldcbus") = 0;
     start({{{AUTOPILOT_MASTER, 0}, {AUTOTHROTTLE_ARMED, 0}, {AUTOPILOT_AIRSPEED_HOLD, 1}, {AUTOPILOT_HEADING_HOLD, 1}},
