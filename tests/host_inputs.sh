@@ -45,7 +45,7 @@ printf '\xEF\xBB\xBF# a byte-order mark first\nload ryxvsi\n' > byte-order-mark.
 # Files past the bounds of a line or a file.
 head -c 1000000 /dev/zero >> nul-line.scn
 { head -c 4000 /dev/zero; printf '\n'; } >> nul-short-line.scn
-head -c 100000 /dev/zero > nul.cfg
+head -c 100000 /dev/zero > zeros.cfg  # not nul.cfg, which Windows takes for its null device
 yes '# a comment line' | head -c 5000000 > huge-scenario.txt
 yes '// a comment line' | head -c 2000000 > huge.cfg
 yes '// a comment line' | head -c 2000000 > huge-faults.txt
