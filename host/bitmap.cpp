@@ -44,10 +44,11 @@ struct DibLayout {
 // with its layout: the numbers are checked as the file gives them, before any picture is made. The
 // rows are to lie `pixels_at` bytes into the file, which holds `size`.
 std::string dib_layout(const unsigned char* dib, uint64_t size, uint64_t pixels_at, DibLayout& layout) {
-    const uint32_t header = get32(&dib[0]), bits = get16(&dib[14]), compression = get32(&dib[16]);
+    const uint32_t header = get32(&dib[0]), planes = get16(&dib[12]), bits = get16(&dib[14]), compression = get32(&dib[16]);
     const int64_t width = static_cast<int32_t>(get32(&dib[4])), height = static_cast<int32_t>(get32(&dib[8]));
     const std::string sides = " (1 to " + std::to_string(MAX_PICTURE_SIDE) + ")";
     if (header < INFO_HEADER) return "an info header of " + std::to_string(header) + " bytes, not one of 40 or more";
+    if (planes != 1) return std::to_string(planes) + " colour planes, not 1";
     if (bits != 24) return std::to_string(bits) + " bits a pixel, not 24";
     if (compression != 0) return "compressed (compression " + std::to_string(compression) + ")";
     if (width < 1 || width > MAX_PICTURE_SIDE) return std::to_string(width) + " pixels wide" + sides;
@@ -133,12 +134,29 @@ std::string decode_bmp(const std::string& path, Bitmap& b) {
     const uint64_t offset = get32(&head[10]);
     if (offset < FILE_HEADER + INFO_HEADER) return "its rows start at byte " + std::to_string(offset) + ", within its headers";
     DibLayout layout;
+    const uint64_t info_header = get32(&head[FILE_HEADER]);
+    if (info_header >= INFO_HEADER && offset < FILE_HEADER + info_header)
+        return "its info header of " + std::to_string(info_header) + " bytes runs past the start of its rows, byte " +
+               std::to_string(offset);
     fault = dib_layout(&head[FILE_HEADER], size, offset, layout);
     if (!fault.empty()) return fault;
+    // A file whose header gives another size than its own is cut short, or more than a bitmap.
+    const uint64_t told = get32(&head[2]);
+    if (told != size) return "its file header gives " + std::to_string(told) + " bytes, the file holds " + std::to_string(size);
     return decode_rows(f.get(), offset, layout, b);
 }
 
 }  // namespace
+
+SharedBitmap::SharedBitmap(Bitmap bitmap)
+    : width(bitmap.width), height(bitmap.height), bitmap_(std::make_shared<const Bitmap>(std::move(bitmap))) {
+    pixels = {bitmap_->pixels.data(), bitmap_->pixels.size()};
+}
+
+SharedBitmap::operator const Bitmap&() const {
+    static const Bitmap none;
+    return bitmap_ ? *bitmap_ : none;
+}
 
 bool write_bmp(const std::string& path, const Bitmap& b) {
     decoded().forget(path);

@@ -3,7 +3,9 @@
 // module's BITMAP resources: the same bitmap without its file header).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,35 @@ struct Bitmap {
     int height = 0;
     std::vector<uint32_t> pixels;  // 0x00RRGGBB, top row first
     uint32_t at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+};
+
+// A bitmap read once and held by all that draw it (the windows whose background it is): each holds
+// the one copy of its pixels, whose size and rows read as a Bitmap's do.
+class SharedBitmap {
+public:
+    // The pixels, as a Bitmap's are: by index, in order, and how many.
+    struct Pixels {
+        const uint32_t* first = nullptr;
+        size_t count = 0;
+        const uint32_t* begin() const { return first; }
+        const uint32_t* end() const { return first + count; }
+        size_t size() const { return count; }
+        uint32_t operator[](size_t i) const { return first[i]; }
+    };
+
+    SharedBitmap() = default;
+    explicit SharedBitmap(Bitmap bitmap);
+
+    int width = 0;
+    int height = 0;
+    Pixels pixels;
+    uint32_t at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+    operator const Bitmap&() const;
+    // Whether the two hold one copy of their pixels.
+    bool shares_with(const SharedBitmap& other) const { return bitmap_ && bitmap_ == other.bitmap_; }
+
+private:
+    std::shared_ptr<const Bitmap> bitmap_;
 };
 
 bool write_bmp(const std::string& path, const Bitmap& bitmap);

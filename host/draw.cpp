@@ -1,6 +1,8 @@
 #include "draw.h"
 
 #include <cairo.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -418,7 +420,7 @@ private:
         auto& warnings = module_.drawing_warnings;
         if (std::find(warnings.begin(), warnings.end(), message) != warnings.end()) return;
         warnings.push_back(message);
-        std::fprintf(stderr, "panelhost: warning: %s\n", message.c_str());
+        std::fprintf(stderr, "panelhost: warning: %s\n", shown(message).c_str());
     }
 
     // A value that is not finite is never turned into a pixel position: the element is not drawn.
@@ -607,7 +609,40 @@ Bitmap render_panel_window(Host& host, const PanelWindow& window, bool night) {
     return out;
 }
 
+namespace {
+
+cairo_status_t write_bytes(void* file, const unsigned char* data, unsigned int length) {
+    return std::fwrite(data, 1, length, static_cast<FILE*>(file)) == length ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
+}
+
+// Why a picture may not be written at `path`, "" when it may: only over a regular file, or where
+// there is none (a FIFO there would block the writer, a device take the picture for ever).
+std::string picture_place_fault(const std::string& path) {
+    struct stat st;
+    if (stat(path.c_str(), &st) != 0) return errno == ENOENT ? "" : std::strerror(errno);
+    if (S_ISDIR(st.st_mode)) return "a folder of that name is there";
+    if (!S_ISREG(st.st_mode)) return "no regular file (a FIFO or a device) is there";
+    return "";
+}
+
+// A new file beside `path`, where the picture is written whole before it takes the name: a picture
+// of the name is never seen cut short (a full disk) or mixed with another run's.
+int open_beside(const std::string& path, std::string& temporary) {
+    temporary = path + ".XXXXXX";
+    int fd = mkstemp(temporary.data());
+    if (fd == -1) return -1;
+    mode_t mask = umask(0);  // a picture's mode as any new file's, not mkstemp's owner-only one
+    umask(mask);
+    fchmod(fd, 0666 & ~mask);
+    return fd;
+}
+
+}  // namespace
+
 void write_png(const Bitmap& picture, const std::string& path) {
+    auto fail = [&](const std::string& why) { throw DrawError("cannot write " + path + ": " + why); };
+    std::string fault = picture_place_fault(path);
+    if (!fault.empty()) fail(fault);
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, picture.width, picture.height);
     cairo_surface_flush(s);
     unsigned char* data = cairo_image_surface_get_data(s);
@@ -615,12 +650,34 @@ void write_png(const Bitmap& picture, const std::string& path) {
     for (int y = 0; y < picture.height; ++y)
         std::memcpy(data + y * stride, &picture.pixels[static_cast<size_t>(y) * picture.width], 4 * picture.width);
     cairo_surface_mark_dirty(s);
+    std::string temporary;
+    int fd = open_beside(path, temporary);
+    if (fd == -1) {
+        int error = errno;
+        cairo_surface_destroy(s);
+        fail(std::strerror(error));
+    }
+    FILE* file = fdopen(fd, "wb");
+    if (!file) {
+        int error = errno;
+        close(fd);
+        std::remove(temporary.c_str());
+        cairo_surface_destroy(s);
+        fail(std::strerror(error));
+    }
     errno = 0;
-    cairo_status_t status = cairo_surface_write_to_png(s, path.c_str());
+    cairo_status_t status = cairo_surface_write_to_png_stream(s, write_bytes, file);
     int error = errno;  // the system's reason, where cairo's own is only "error while writing"
     cairo_surface_destroy(s);
-    if (status != CAIRO_STATUS_SUCCESS)
-        throw DrawError("cannot write " + path + ": " + (error ? std::strerror(error) : cairo_status_to_string(status)));
+    auto failed = [&](bool failure) {
+        if (failure && status == CAIRO_STATUS_SUCCESS) status = CAIRO_STATUS_WRITE_ERROR, error = errno;
+    };
+    failed(std::fclose(file) != 0);  // what is still buffered is written here
+    if (status == CAIRO_STATUS_SUCCESS) failed(std::rename(temporary.c_str(), path.c_str()) != 0);
+    if (status != CAIRO_STATUS_SUCCESS) {
+        std::remove(temporary.c_str());  // the picture of the name, if any, is kept whole
+        fail(error ? std::strerror(error) : cairo_status_to_string(status));
+    }
 }
 
 }  // namespace host

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <stdexcept>
 
@@ -66,8 +67,9 @@ std::vector<NamedPlace> read_places(const std::string& path, bool* found) {
     static KeptReadings<std::vector<NamedPlace>> kept_places;
     return kept_places.through(path, [&] {
         std::vector<NamedPlace> places;
+        std::map<std::string, int> first_lines;
         std::ifstream in(path, std::ios::binary);
-        if (!in) fail("cannot read the places file");
+        if (!in) fail(std::string("cannot read the places file: ") + std::strerror(errno));
         std::string line;
         for (int number = 1;; ++number) {
             try {
@@ -75,7 +77,12 @@ std::vector<NamedPlace> read_places(const std::string& path, bool* found) {
             } catch (const std::runtime_error& e) {
                 fail_line(number, e.what());
             }
-            places.push_back(parse_place(line, [&] { fail_line(number, "not a place: " + shown(line)); }));
+            NamedPlace place = parse_place(line, [&] { fail_line(number, "not a place: " + quoted_part(line)); });
+            // Only the first of two places of one name could ever be found.
+            auto first = first_lines.emplace(place.name, number);
+            if (!first.second)
+                fail_line(number, "place " + quoted_part(place.name) + " twice (first on line " + std::to_string(first.first->second) + ")");
+            places.push_back(place);
         }
         return places;
     });

@@ -29,8 +29,8 @@ constexpr uint64_t MAX_PLACES_BYTES = 64 * 1024;
 
 // The places of a places file; none when there is no file (`found`, when given, says whether there
 // is one). Throws std::runtime_error, naming the file, for one that is no regular file (a FIFO would
-// block the reader, a folder or a device read as no places), one longer than MAX_PLACES_BYTES, or a
-// line that is not a place.
+// block the reader, a folder or a device read as no places), one longer than MAX_PLACES_BYTES, a
+// line that is not a place, or a place named twice.
 std::vector<NamedPlace> read_places(const std::string& path, bool* found = nullptr);
 
 // The index in `chain` of the one element at the place named `name` (in any case). Throws

@@ -8,6 +8,7 @@
 #include "catalogue.h"
 #include "host.h"
 #include "panel_config.h"
+#include "words.h"
 
 namespace host {
 namespace {
@@ -43,13 +44,13 @@ HeldValue parse_held_value(const std::string& key, const std::string& value,
     if (comma == std::string::npos) fail(key + ": no reason given (" + usage + ")");
     HeldValue held{key, 0, trimmed(value.substr(comma + 1)), line};
     const CatalogueEntry* entry = find_in_catalogue(key);
-    if (!entry) fail("no shared cockpit variable " + key);
+    if (!entry) fail("no shared cockpit variable " + quoted_part(key));
     if (std::strcmp(entry->written_by, "outside") == 0)
         fail(key + " is given by the registrar's side, not held by the panel");
     for (const HeldValue& h : held_already)
         if (h.name == key) fail(key + " held twice (first on line " + std::to_string(h.line) + ")");
     std::string number = trimmed(value.substr(0, comma));
-    if (!whole_number(number, held.value)) fail(key + ": not a 32-bit whole number: '" + number + "'");
+    if (!whole_number(number, held.value)) fail(key + ": not a 32-bit whole number: '" + quoted_part(number) + "'");
     if (held.why.empty()) fail(key + ": no reason given (" + usage + ")");
     return held;
 }

@@ -44,17 +44,21 @@ const char* const USAGE =
     "SCENARIO...\n";
 
 // The scenario's lines as the file holds them: binary, so that no form turns CR LF or a ^Z into
-// something else; a folder is refused, where it would read as no lines at all.
+// something else. Only a regular file of at most MAX_SCENARIO_BYTES is read: a folder would read as
+// no lines at all, a FIFO would block the reader, and a device such as /dev/zero never ends.
 bool open_scenario(const std::string& path, std::ifstream& in) {
-    struct stat st;
     std::string opened = host::with_slashes(path);
-    if (stat(opened.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+    std::string fault = host::text_file_fault(opened, "a scenario file", host::MAX_SCENARIO_BYTES);
+    if (fault.compare(0, 9, "a folder,") == 0) {
         std::cerr << "panelhost: " << host::shown(path) << " is a folder, not a scenario file\n";
         return false;
     }
-    in.open(opened, std::ios::binary);
-    if (!in) std::cerr << "panelhost: cannot read " << host::shown(path) << "\n";
-    return static_cast<bool>(in);
+    if (fault.empty()) {
+        in.open(opened, std::ios::binary);
+        if (!in) fault = std::strerror(errno);
+    }
+    if (!fault.empty()) std::cerr << "panelhost: cannot read " << host::shown(path) << ": " << fault << "\n";
+    return fault.empty();
 }
 
 // A closed standard stream's number would go to the next file opened, and the trace into a picture:
@@ -153,6 +157,7 @@ int run(int argc, char** argv) {
     std::string picture_dir = "pictures";
     bool drawing_faults_fail = true;
     std::vector<std::string> accepted_faults;
+    bool accepted_faults_given = false;
     std::vector<std::string> scenarios;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
@@ -175,6 +180,12 @@ int run(int argc, char** argv) {
                 std::cerr << "panelhost: --accept-drawing-faults needs a file\n" << USAGE;
                 return 2;
             }
+            // A second list would silently stand in for the first.
+            if (accepted_faults_given) {
+                std::cerr << "panelhost: --accept-drawing-faults given twice: one list names every accepted fault\n" << USAGE;
+                return 2;
+            }
+            accepted_faults_given = true;
             try {
                 accepted_faults = host::read_accepted_faults(argv[++i]);
             } catch (const host::ScenarioError& e) {
@@ -187,6 +198,10 @@ int run(int argc, char** argv) {
                       << "  --drawing-faults fail|warn  a drawing fault fails the run (fail, unless given) or is printed only\n"
                       << "  --accept-drawing-faults FILE  the faults FILE lists, with their reasons, fail nothing\n";
             return 0;
+        } else if (arg.size() > 1 && arg[0] == '-') {
+            // Not a file: a scenario whose name starts with '-' is given as ./-name.
+            std::cerr << "panelhost: unknown option " << host::shown(arg) << "\n" << USAGE;
+            return 2;
         } else {
             scenarios.push_back(arg);
         }

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <istream>
 #include <map>
@@ -74,7 +75,7 @@ public:
         if (s.empty()) return;
         if (s.front() == '[') return section(s);
         size_t equals = s.find('=');
-        if (equals == std::string::npos) fail("not a [section] nor a key=value line: " + s);
+        if (equals == std::string::npos) fail("not a [section] nor a key=value line: " + quoted_part(s));
         std::string key = trim(s.substr(0, equals));
         std::string value = trim(s.substr(equals + 1));
         if (in_held_) return config_.held.push_back(parse_held_value(key, value, config_.held, config_.source, line_));
@@ -83,7 +84,7 @@ public:
         if (key == "name") return name(value);
         if (key == "file") return file(value);
         if (key.compare(0, 5, "gauge") == 0 && all_digits(key.substr(5))) return gauge(key, value);
-        fail("unknown key " + key + " (a window has size=, name=, file= and gaugeNN=)");
+        fail("unknown key " + quoted_part(key) + " (a window has size=, name=, file= and gaugeNN=)");
     }
 
     PanelConfig finish() {
@@ -103,11 +104,11 @@ private:
 
     int whole(const std::string& field, const std::string& what, long min, long max) const {
         bool negative = !field.empty() && field[0] == '-';
-        if (!all_digits(negative ? field.substr(1) : field)) fail(what + " is not a whole number: '" + field + "'");
+        if (!all_digits(negative ? field.substr(1) : field)) fail(what + " is not a whole number: '" + quoted_part(field) + "'");
         errno = 0;
         long v = std::strtol(field.c_str(), nullptr, 10);
         if (errno == ERANGE || v < min || v > max)
-            fail(what + " out of range: " + field + " (" + std::to_string(min) + " to " + std::to_string(max) + ")");
+            fail(what + " out of range: " + quoted_part(field) + " (" + std::to_string(min) + " to " + std::to_string(max) + ")");
         return static_cast<int>(v);
     }
     int index(const std::string& digits, const std::string& what) const {
@@ -116,14 +117,18 @@ private:
     }
 
     void section(const std::string& s) {
-        if (s.back() != ']') fail("a section line ends with ']': " + s);
+        if (s.back() != ']') fail("a section line ends with ']': " + quoted_part(s));
         std::string title = s.substr(1, s.size() - 2);
         if (title == HELD_VALUES_SECTION) {
+            // A second section would read as more of the first, as the simulator's reader need not.
+            if (held_line_) fail("[" + title + "] twice (first on line " + std::to_string(held_line_) + ")");
             close_window();
             in_held_ = true;
+            held_line_ = line_;
             return;
         }
-        if (title.compare(0, 6, "Window") != 0) fail("unknown section [" + title + "] (only [WindowNN] and [HeldValues])");
+        if (title.compare(0, 6, "Window") != 0)
+            fail("unknown section [" + quoted_part(title) + "] (only [WindowNN] and [HeldValues])");
         int number = index(title.substr(6), "Window");
         close_window();
         in_held_ = false;
@@ -146,7 +151,7 @@ private:
 
     void name(const std::string& value) {
         if (name_line_) fail("name given twice");
-        if (!is_name(value)) fail("a window name holds only letters, digits, '-' and '_': '" + value + "'");
+        if (!is_name(value)) fail("a window name holds only letters, digits, '-' and '_': '" + quoted_part(value) + "'");
         check_window_name(value, line_);
         window_->name = value;
         name_line_ = line_;
@@ -157,7 +162,7 @@ private:
         if (window_->file_line) fail("file given twice");
         size_t dot = value.size() < 4 ? 0 : value.size() - 4;
         if (!dot || value.compare(dot, 4, ".bmp") != 0 || !is_name(value.substr(0, dot)))
-            fail("file=<name>.bmp, the name of letters, digits, '-' and '_': '" + value + "'");
+            fail("file=<name>.bmp, the name of letters, digits, '-' and '_': '" + quoted_part(value) + "'");
         window_->file = value;
         window_->file_line = line_;
     }
@@ -173,7 +178,7 @@ private:
         if ((f.size() != 3 && f.size() != 5) || bang == std::string::npos) fail(std::string("usage: ") + usage);
         g.module = f[0].substr(0, bang);
         std::string name = f[0].substr(bang + 1);
-        if (!is_name(g.module) || !is_name(name)) fail("a module and a gauge name hold only letters, digits, '-' and '_': " + f[0]);
+        if (!is_name(g.module) || !is_name(name)) fail("a module and a gauge name hold only letters, digits, '-' and '_': " + quoted_part(f[0]));
         if (name != g.module) fail("gauge " + name + " is not in module " + g.module + ": each module holds one gauge of its own name");
         check_gauge_name(g);
         auto first = modules_.emplace(g.module, line_);
@@ -232,6 +237,7 @@ private:
     int line_ = 0;
     PanelWindow* window_ = nullptr;
     bool in_held_ = false;  // in the [HeldValues] section
+    int held_line_ = 0;     // the line that opens it, 0 before it
     int name_line_ = 0;  // of the open window, 0 while it has its default name
     std::set<int> gauge_numbers_;         // in the open window
     std::map<std::string, int> modules_;  // in the whole file: the line that first names each
@@ -258,15 +264,24 @@ void check_modules(const Host& host, const PanelConfig& config, const std::strin
                                              "-day.png)"));
 }
 
+// Each picture is read once, however many windows name it: a window's picture may be the largest
+// bitmap, 8192 by 8192.
 void read_backgrounds(PanelConfig& config, const std::string& module_dir) {
+    std::map<std::string, SharedBitmap> read;
     for (PanelWindow& w : config.windows) {
         if (w.file.empty()) continue;
         auto fail = [&](const std::string& what) {
             throw PanelConfigError(config.source + ":" + std::to_string(w.file_line) + ": " + what);
         };
         std::string path = module_dir + "/" + w.file;
-        std::string fault = bitmap_fault(path, w.background);
-        if (!fault.empty()) fail(bitmap_message("background picture " + w.file, path, fault));
+        auto found = read.find(w.file);
+        if (found == read.end()) {
+            Bitmap picture;
+            std::string fault = bitmap_fault(path, picture);
+            if (!fault.empty()) fail(bitmap_message("background picture " + w.file, path, fault));
+            found = read.emplace(w.file, SharedBitmap(std::move(picture))).first;
+        }
+        w.background = found->second;
         if (w.background.width != w.width || w.background.height != w.height)
             fail(w.file + " is " + std::to_string(w.background.width) + " by " + std::to_string(w.background.height) +
                  ", its window " + std::to_string(w.width) + " by " + std::to_string(w.height));
@@ -317,14 +332,14 @@ PanelConfig parse_panel_config(std::istream& in, const std::string& source_name)
     return reader.finish();
 }
 
-// A regular file only: a FIFO would block the reader, and a folder or a device reads as no lines.
+// A regular file only: a FIFO would block the reader, a folder reads as no lines, a device such
+// as /dev/zero never ends.
 PanelConfig read_panel_config(const std::string& path) {
     auto fail = [&](const std::string& why) { throw PanelConfigError(shown(path) + ": " + why); };
-    uint64_t size = 0;
-    std::string fault = regular_file_fault(with_slashes(path), "a panel configuration", size);
+    std::string fault = text_file_fault(with_slashes(path), "a panel configuration", MAX_PANEL_CONFIG_BYTES);
     if (!fault.empty()) fail(fault);
     std::ifstream in(with_slashes(path), std::ios::binary);
-    if (!in) fail("cannot read the panel configuration");
+    if (!in) fail(std::string("cannot read the panel configuration: ") + std::strerror(errno));
     return parse_panel_config(in, path);
 }
 

@@ -2,6 +2,7 @@
 // per panel window and a line per gauge (the README's "Panel configurations").
 #pragma once
 
+#include <cstdint>
 #include <iosfwd>
 #include <stdexcept>
 #include <string>
@@ -35,7 +36,7 @@ struct PanelWindow {
     std::vector<PanelGauge> gauges;  // in file order
     std::string file;   // its file=: the background picture's file name, "" for none
     int file_line = 0;
-    Bitmap background;  // that picture, once the panel is loaded
+    SharedBitmap background;  // that picture, once the panel is loaded: one copy for all windows naming it
 };
 
 struct PanelConfig {
@@ -46,6 +47,7 @@ struct PanelConfig {
 
 // The file's windows and gauges. Throws PanelConfigError at the first bad line.
 PanelConfig parse_panel_config(std::istream& in, const std::string& source_name);
+// The same from a file: a regular file of at most MAX_PANEL_CONFIG_BYTES.
 PanelConfig read_panel_config(const std::string& path);
 
 // What is wrong when the gauge, once it has a size, runs past its window's right or bottom edge;
@@ -53,6 +55,9 @@ PanelConfig read_panel_config(const std::string& path);
 std::string past_window_edge(const PanelWindow& window, const PanelGauge& gauge);
 
 std::string panel_module_path(const std::string& module_dir, const std::string& module);
+
+// The longest panel configuration the host reads: a cockpit's takes a few KiB.
+constexpr uint64_t MAX_PANEL_CONFIG_BYTES = 1024 * 1024;
 
 // Reads the file, checks that every module it names is in module_dir and none is loaded yet, then
 // loads them in file order, gives each gauge without a size its face's size and sets the values the

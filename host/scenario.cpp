@@ -60,11 +60,11 @@ bool is_whole(const std::string& s, bool hex) {
 
 // A whole number within what it feeds; a number outside fails rather than wraps.
 long long parse_integer(const std::string& s, long long min = LLONG_MIN, long long max = LLONG_MAX, bool hex = false) {
-    if (!is_whole(s, hex)) throw ScenarioError("not a whole number: " + s);
+    if (!is_whole(s, hex)) throw ScenarioError("not a whole number: " + quoted_part(s));
     errno = 0;
     long long v = std::strtoll(s.c_str(), nullptr, hex && is_hexadecimal(s) ? 16 : 10);
     if (errno == ERANGE || v < min || v > max)
-        throw ScenarioError("out of range: " + s + " (" + std::to_string(min) + " to " + std::to_string(max) + ")");
+        throw ScenarioError("out of range: " + quoted_part(s) + " (" + std::to_string(min) + " to " + std::to_string(max) + ")");
     return v;
 }
 
@@ -97,7 +97,7 @@ double parse_number(const std::string& s) {
     if (s == "inf" || s == "+inf") return INFINITY;
     if (s == "-inf") return -INFINITY;
     if (is_hexadecimal(s)) return static_cast<double>(parse_integer(s, LLONG_MIN, LLONG_MAX, true));
-    if (!is_decimal(s)) throw ScenarioError("not a number: " + s);
+    if (!is_decimal(s)) throw ScenarioError("not a number: " + quoted_part(s));
     double v = std::strtod(s.c_str(), nullptr);
     if (std::isinf(v)) throw ScenarioError("out of range: " + s + " (beyond a double; infinity is written inf)");
     return v;
@@ -172,6 +172,8 @@ private:
     void draw(const Words& w);
     void draw_panel(bool day, bool night, const std::string& label);
     void take_drawing_faults();
+    void claim_picture(const std::string& path, const std::string& owner);
+    void check_no_window_named(const std::string& gauge) const;
     void panel(const Words& w);
     void expect(const Words& w);
     void check(bool ok, const std::string& what, const std::string& expected, const std::string& found);
@@ -314,6 +316,7 @@ void Runner::draw(const Words& w) {
     std::string when = w.size() >= 3 ? w[2] : "day";
     if (when != "day" && when != "night" && when != "both") throw ScenarioError("draw by day, night or both");
     std::string label = w.size() == 4 ? "-" + w[3] : "";
+    if (w.size() == 4 && w[3].empty()) throw ScenarioError("an empty picture label: leave it out for none");
     for (char c : label)
         if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-')
             throw ScenarioError("a picture label holds only letters, digits and '-'");
@@ -329,10 +332,33 @@ void Runner::draw(const Words& w) {
         for (bool night : {false, true}) {
             if ((night && when == "day") || (!night && when == "night")) continue;
             std::string path = picture_dir_ + "/" + m->name + label + (night ? "-night" : "-day") + ".png";
+            claim_picture(path, "gauge " + m->name + (label.empty() ? "" : " labelled " + label.substr(1)));
             write_png(render_gauge(*m, night), path);
             out_ << "picture " << shown(path) << "\n";
         }
     take_drawing_faults();
+}
+
+// A gauge's picture and a window's are named alike, <name>[-<label>]-day.png: a label may make one
+// the other's (gauge ryxvsi labelled x and window ryxvsi-x). Each picture file is one gauge's or
+// one window's, with one label, for the whole process, which may write many scenarios' pictures
+// into one folder.
+void Runner::claim_picture(const std::string& path, const std::string& owner) {
+    static std::map<std::string, std::string> owners;
+    auto claimed = owners.emplace(path, owner);
+    if (!claimed.second && claimed.first->second != owner)
+        throw ScenarioError(path + " is the picture of " + claimed.first->second + ", drawn before: not of " + owner +
+                            " as well (a label that names no other gauge's or window's picture keeps them apart)");
+}
+
+// A window's pictures and a gauge's are both <name>-day.png and -night.png, whether the gauge is
+// loaded before the panel configuration is read or after.
+void Runner::check_no_window_named(const std::string& gauge) const {
+    if (!panel_) return;
+    for (const PanelWindow& window : panel_->windows)
+        if (window.name == gauge)
+            throw ScenarioError(panel_->source + ":" + std::to_string(window.line) + ": a window named " + gauge +
+                                ", as this gauge is: their pictures would be one file (" + gauge + "-day.png)");
 }
 
 // The faults the drawing found since the last draw, each once.
@@ -352,6 +378,7 @@ void Runner::draw_panel(bool day, bool night, const std::string& label) {
         for (bool at_night : {false, true}) {
             if (!(at_night ? night : day)) continue;
             std::string path = picture_dir_ + "/" + window.name + label + (at_night ? "-night" : "-day") + ".png";
+            claim_picture(path, "window " + window.name + (label.empty() ? "" : " labelled " + label.substr(1)));
             write_png(render_panel_window(host_, window, at_night), path);
             out_ << "picture " << shown(path) << "\n";
         }
@@ -403,6 +430,7 @@ void Runner::expect(const Words& w) {
     if (kind == "sound") {
         if ((w.size() != 3 && w.size() != 5) || (w.size() == 5 && w[3] != "times"))
             throw ScenarioError("usage: expect sound <wave> [times <n>]");
+        if (w[2].empty()) throw ScenarioError("expect sound needs the wave's path, not \"\"");
         int count = host_.sound().one_shots(w[2]);
         if (w.size() == 5) {
             int times = parse_count(w[4]);
@@ -448,8 +476,10 @@ void Runner::line(const Words& w) {
     if (c == "load") {
         if (w.size() < 2) throw ScenarioError("usage: load <gauge>...");
         for (size_t i = 1; i < w.size(); ++i) {
+            std::string path = module_path(w[i]);
+            check_no_window_named(module_name(path));
             try {
-                host_.load(module_path(w[i]));
+                host_.load(path);
             } catch (const LoadError& e) {
                 throw ScenarioError(e.what());
             }
@@ -457,6 +487,7 @@ void Runner::line(const Words& w) {
     } else if (c == "panel") {
         panel(w);
     } else if (c == "order") {
+        if (w.size() < 2) throw ScenarioError("usage: order <gauge>...");
         host_.set_order(Words(w.begin() + 1, w.end()));
     } else if (c == "unregister") {
         need(w, 2, "unregister <name>");
@@ -524,7 +555,7 @@ void Runner::line(const Words& w) {
         for (size_t i = 1; i < w.size(); ++i) out_ << (i > 1 ? " " : "") << shown(w[i]);
         out_ << "\n";
     } else {
-        throw ScenarioError("unknown command: " + c);
+        throw ScenarioError("unknown command: " + quoted_part(c));
     }
 }
 
@@ -550,9 +581,12 @@ std::string accepted_fault_line(const std::string& line) {
     if (reason == std::string::npos) throw std::runtime_error(ends_in_text ? "an accepted fault without its reason" : form);
     if (line.find_first_not_of(" \t", reason + 2) == std::string::npos) throw std::runtime_error("an accepted fault without its reason");
     std::vector<std::string> names = split_words(line.substr(0, open));
-    // The element is its place's name, or "element <n>" for one without.
+    // The element is its place's name, or "element <n>" for one without, numbered from 1 as the
+    // drawing names it.
     bool element_named = names.size() == 2 || (names.size() == 3 && names[1] == "element" && is_whole(names[2], false));
     if (!element_named || line.compare(start, names[0].size(), names[0]) != 0) throw std::runtime_error(form);
+    if (names.size() == 3 && (names[2][0] < '1' || names[2][0] > '9'))  // a sign, 0, or a leading 0
+        throw std::runtime_error("element " + names[2] + ": elements are numbered from 1, as the drawing writes them");
     std::string name = names[0] + " " + names[1] + (names.size() == 3 ? " " + names[2] : "");
     return name + " " + line.substr(open, line.find_last_not_of(" \t", reason - 1) - open + 1);
 }
@@ -561,23 +595,27 @@ std::string accepted_fault_line(const std::string& line) {
 
 std::vector<std::string> read_accepted_faults(const std::string& path) {
     std::string opened = with_slashes(path);
-    uint64_t size = 0;
-    std::string fault = regular_file_fault(opened, "a list of accepted drawing faults", size);
+    std::string fault = text_file_fault(opened, "a list of accepted drawing faults", MAX_ACCEPTED_FAULTS_BYTES);
     if (!fault.empty()) throw ScenarioError("cannot read " + shown(path) + ": " + fault);
     std::ifstream in(opened, std::ios::binary);
     if (!in) throw ScenarioError("cannot read " + shown(path) + ": " + std::strerror(errno));
     std::vector<std::string> accepted;
     std::string line;
     for (int number = 1;; ++number) {
+        auto fail = [&](const std::string& what) { return ScenarioError(shown(path + ":" + std::to_string(number) + ": " + what)); };
         try {
             if (!next_line(in, line, number)) break;
+        } catch (const std::exception& e) {
+            throw fail(e.what());
+        }
+        try {
             std::string name = accepted_fault_line(line);
             if (!name.empty()) accepted.push_back(name);
         } catch (const std::exception& e) {
-            throw ScenarioError(shown(path + ":" + std::to_string(number) + ": " + e.what() + ": " + line));
+            throw fail(std::string(e.what()) + ": " + quoted_part(line));
         }
     }
-    if (in.bad()) throw ScenarioError("cannot read " + shown(path));
+    if (in.bad()) throw ScenarioError("cannot read " + shown(path) + ": " + std::strerror(errno));
     return accepted;
 }
 

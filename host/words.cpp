@@ -51,12 +51,36 @@ std::vector<std::string> split_words(const std::string& line) {
 }
 
 bool next_line(std::istream& in, std::string& line, int number) {
-    if (!std::getline(in, line)) return false;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+    line.clear();
+    if (!in.good()) {
+        in.setstate(std::ios::failbit);
+        return false;
+    }
+    // Read byte by byte up to the bound: a file without a line end is never taken in whole.
+    std::streambuf* bytes = in.rdbuf();
+    bool too_long = false;
+    for (;;) {
+        int c = bytes->sbumpc();
+        if (c == std::char_traits<char>::eof()) {
+            in.setstate(line.empty() ? std::ios::eofbit | std::ios::failbit : std::ios::eofbit);
+            if (line.empty()) return false;
+            break;
+        }
+        if (c == '\n') break;
+        if (line.size() > MAX_LINE_BYTES) {  // the longest line and its CR are taken, no more
+            too_long = true;
+            break;
+        }
+        line += static_cast<char>(c);
+    }
+    if (!too_long && !line.empty() && line.back() == '\r') line.pop_back();
+    if (too_long || line.size() > MAX_LINE_BYTES)
+        throw std::runtime_error("the line runs past " + std::to_string(MAX_LINE_BYTES) +
+                                 " bytes, the longest a line may be: " + quoted_part(line));
     if (number == 1 && line.compare(0, BYTE_ORDER_MARK.size(), BYTE_ORDER_MARK) == 0)
         throw std::runtime_error("the file starts with a UTF-8 byte-order mark (\\uFEFF): save it as plain text without one");
     // A C string of a message or a path would end at it, and say less than the line holds.
-    if (line.find('\0') != std::string::npos) throw std::runtime_error("the line holds a NUL byte: " + shown(line));
+    if (line.find('\0') != std::string::npos) throw std::runtime_error("the line holds a NUL byte: " + quoted_part(line));
     return true;
 }
 
@@ -84,14 +108,17 @@ struct Range {
     uint32_t first, last;
 };
 
-// Characters that show nothing, or move or reorder what follows: the Unicode format characters
-// and every space but the plain one (and the line and paragraph separators).
+// Characters that show nothing, or move or reorder what follows: the Unicode format characters,
+// the default-ignorable code points (the combining grapheme joiner, the Hangul fillers, the Khmer
+// inherent vowels, the Mongolian and other variation selectors, the tags), the blank Braille
+// pattern, and every space but the plain one (and the line and paragraph separators).
 const Range UNSEEN[] = {
-    {0x00A0, 0x00A0},   {0x00AD, 0x00AD},   {0x0600, 0x0605},   {0x061C, 0x061C},   {0x06DD, 0x06DD},
-    {0x070F, 0x070F},   {0x0890, 0x0891},   {0x08E2, 0x08E2},   {0x1680, 0x1680},   {0x180E, 0x180E},
-    {0x2000, 0x200F},   {0x2028, 0x202F},   {0x205F, 0x2064},   {0x2066, 0x206F},   {0x3000, 0x3000},
-    {0xFEFF, 0xFEFF},   {0xFFF9, 0xFFFB},   {0x110BD, 0x110BD}, {0x110CD, 0x110CD}, {0x13430, 0x1343F},
-    {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0001, 0xE0001}, {0xE0020, 0xE007F},
+    {0x00A0, 0x00A0},   {0x00AD, 0x00AD},   {0x034F, 0x034F},   {0x0600, 0x0605},   {0x061C, 0x061C},
+    {0x06DD, 0x06DD},   {0x070F, 0x070F},   {0x0890, 0x0891},   {0x08E2, 0x08E2},   {0x115F, 0x1160},
+    {0x1680, 0x1680},   {0x17B4, 0x17B5},   {0x180B, 0x180F},   {0x2000, 0x200F},   {0x2028, 0x202F},
+    {0x205F, 0x206F},   {0x2800, 0x2800},   {0x3000, 0x3000},   {0x3164, 0x3164},   {0xFE00, 0xFE0F},
+    {0xFEFF, 0xFEFF},   {0xFFA0, 0xFFA0},   {0xFFF0, 0xFFFB},   {0x110BD, 0x110BD}, {0x110CD, 0x110CD},
+    {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF},
 };
 
 bool unseen(uint32_t code) {
@@ -113,9 +140,14 @@ std::string written_out(uint32_t code) {
 
 }  // namespace
 
-std::string shown(const std::string& text) {
+namespace {
+
+// `text` as shown, or its first `characters` characters so shown then "..." (`characters` 0: all).
+std::string shown_within(const std::string& text, size_t characters) {
     std::string out;
-    for (size_t i = 0; i < text.size();) {
+    size_t count = 0;
+    for (size_t i = 0; i < text.size(); ++count) {
+        if (characters && count == characters) return out + "...";
         uint32_t code = 0;
         size_t length = utf8_sequence(text, i, code);
         if (length == 0) {  // a byte that is not UTF-8: a terminal would show a replacement mark
@@ -131,6 +163,12 @@ std::string shown(const std::string& text) {
     }
     return out;
 }
+
+}  // namespace
+
+std::string shown(const std::string& text) { return shown_within(text, 0); }
+
+std::string quoted_part(const std::string& text) { return shown_within(text, QUOTED_CHARACTERS); }
 
 bool is_folder_separator(char c) { return c == '/' || c == '\\'; }
 
@@ -164,6 +202,13 @@ std::string regular_file_fault(const std::string& path, const std::string& kind,
     if (!found || !S_ISREG(st.st_mode)) return "no regular file of that name";
     size = static_cast<uint64_t>(st.st_size);
     return "";
+}
+
+std::string text_file_fault(const std::string& path, const std::string& kind, uint64_t max_bytes) {
+    uint64_t size = 0;
+    std::string fault = regular_file_fault(path, kind, size);
+    if (!fault.empty() || size <= max_bytes) return fault;
+    return std::to_string(size) + " bytes, longer than " + kind + " may be (at most " + std::to_string(max_bytes) + " bytes)";
 }
 
 }  // namespace host

@@ -13,17 +13,30 @@ namespace host {
 // double quotes may hold spaces and \" or \\. Throws std::runtime_error for an unclosed quote.
 std::vector<std::string> split_words(const std::string& line);
 
+// The longest line the host reads from any of its text files: a hundred times the longest that the
+// project's own files hold, and short enough that a file without a line end (a device, a file of
+// NULs) is refused at once rather than read into memory whole.
+constexpr size_t MAX_LINE_BYTES = 4096;
+
 // The next line of a text file, without its line end: LF or CR LF alike, so that a file reads the
 // same in every form of the host. Line 1 may not start with a UTF-8 byte-order mark, which no
-// editor shows, and no line may hold a NUL byte: std::runtime_error says what it found.
+// editor shows, no line may hold a NUL byte, and none may run past MAX_LINE_BYTES: std::runtime_error
+// says what it found, quoting the line's start.
 bool next_line(std::istream& in, std::string& line, int number);
 
 // The text with what a terminal would not show written out: CR and tab as \r and \t, the other C0
 // controls and DEL as \xHH, the C1 controls, the Unicode format characters (a byte-order mark, a
-// zero-width space, the bidirectional controls) and every space but the plain one as \uXXXX (or
-// \UXXXXXXXX past U+FFFF), and a byte that is not UTF-8 as \xHH. Other text is kept as it is, so
+// zero-width space, the bidirectional controls), every other character that shows nothing (the
+// default-ignorable ones, such as the variation selectors and the Hangul fillers, and the blank
+// Braille pattern) and every space but the plain one as \uXXXX (or \UXXXXXXXX past U+FFFF), and a
+// byte that is not UTF-8 as \xHH. Other text is kept as it is, so
 // that a message may be shown twice.
 std::string shown(const std::string& text);
+
+// At most the first QUOTED_CHARACTERS characters of a text, shown as `shown` shows them, then "..."
+// when there is more: what a message quotes of a line, which may be as long as a line may be.
+constexpr size_t QUOTED_CHARACTERS = 60;
+std::string quoted_part(const std::string& text);
 
 // Paths: '/' and '\' both separate folders, in every form, and "C:" starts a path with a drive.
 bool is_folder_separator(char c);
@@ -37,5 +50,7 @@ std::string with_slashes(std::string path);  // '\' as '/', which every form ope
 // <kind>", or "no regular file of that name" alike for a missing file, a FIFO and a device, which
 // the Windows form does not see at all (and a FIFO would block its reader).
 std::string regular_file_fault(const std::string& path, const std::string& kind, uint64_t& size);
+// The same, and "" only for a file of at most `max_bytes`: else how long it is, against the bound.
+std::string text_file_fault(const std::string& path, const std::string& kind, uint64_t max_bytes);
 
 }  // namespace host

@@ -34,30 +34,38 @@ if [ ! -f "$modules/ryxvsi.gau" ]; then
 fi
 
 # The files made here.
-mkdir -p cut fifo renamed folder.cfg folder.scn
+mkdir -p cut fifo renamed folder.cfg folder.scn fifo-pictures
 head -c 30000 "$modules/ryxvsi.gau" > cut/ryxvsi.gau
 cp "$modules/ryxvsi.gau" renamed/ryxother.gau
-mkfifo fifo/ryxvsi.gau fifo.cfg
+mkfifo fifo/ryxvsi.gau fifo.cfg fifo-pictures/ryxvsi-day.png
 printf 'run 5\0garbage\n' >> nul-in-number.scn
 printf 'run 1\r\r\n' >> carriage-return.scn
 printf 'fly\001\n' >> control-character.scn
 printf '\xEF\xBB\xBF# a byte-order mark first\nload ryxvsi\n' > byte-order-mark.scn
+# Files past the bounds of a line or a file.
+head -c 1000000 /dev/zero >> nul-line.scn
+{ head -c 4000 /dev/zero; printf '\n'; } >> nul-short-line.scn
+head -c 100000 /dev/zero > zeros.cfg  # not nul.cfg, which Windows takes for its null device
+yes '# a comment line' | head -c 5000000 > huge-scenario.txt
+yes '// a comment line' | head -c 2000000 > huge.cfg
+yes '// a comment line' | head -c 2000000 > huge-faults.txt
 for file in crlf.scn crlf.cfg; do sed 's/$/\r/' "$file" > "$file.tmp" && mv "$file.tmp" "$file"; done
 
 # The files read beside a module or a panel file: bitmaps, places files, backgrounds.
-# bmp FILE WIDTH HEIGHT [BITS [COMPRESSION [PIXEL-BYTES]]]: a BMP's headers, then its rows (or as
-# many bytes as given).
+# bmp FILE WIDTH HEIGHT [BITS [COMPRESSION [PIXEL-BYTES [INFO-HEADER [PLANES [FILE-SIZE]]]]]]: a BMP's
+# headers (its info header's size, its colour planes and its file size as given, or as they are),
+# then its rows (or as many bytes as given).
 le32() { local v=$(( $1 & 0xFFFFFFFF )); printf '\\x%02x\\x%02x\\x%02x\\x%02x' $((v & 255)) $((v >> 8 & 255)) $((v >> 16 & 255)) $((v >> 24 & 255)); }
 bmp() {
   local file=$1 width=$2 height=$3 bits=${4:-24} compression=${5:-0}
   local rows=$(( ((width * 3 + 3) / 4 * 4) * (height < 0 ? -height : height) ))
-  local bytes=${6:-$rows}
-  { printf 'BM'; printf "$(le32 $((54 + rows)))$(le32 0)$(le32 54)$(le32 40)$(le32 "$width")$(le32 "$height")"
-    printf "\\x01\\x00$(printf '\\x%02x' "$bits")\\x00$(le32 "$compression")$(le32 "$rows")$(le32 2835)$(le32 2835)$(le32 0)$(le32 0)"
+  local bytes=${6:-$rows} info=${7:-40} planes=${8:-1} size=${9:-$((54 + rows))}
+  { printf 'BM'; printf "$(le32 "$size")$(le32 0)$(le32 54)$(le32 "$info")$(le32 "$width")$(le32 "$height")"
+    printf "$(printf '\\x%02x' "$planes")\\x00$(printf '\\x%02x' "$bits")\\x00$(le32 "$compression")$(le32 "$rows")$(le32 2835)$(le32 2835)$(le32 0)$(le32 0)"
     head -c "$bytes" /dev/zero; } > "$file"
 }
 mkdir -p backgrounds backgrounds/folder.bmp beside/plain beside/fifo-places beside/empty-places \
-  beside/folder-places beside/so beside/no-bitmaps far
+  beside/folder-places beside/so beside/no-bitmaps beside/twice-places beside/unseen-place far
 mkfifo backgrounds/fifo.bmp
 bmp backgrounds/lowest-height.bmp 10 -2147483648 24 0 0
 bmp backgrounds/eight-bit.bmp 10 10 8
@@ -65,6 +73,9 @@ bmp backgrounds/run-length.bmp 10 10 24 1
 bmp backgrounds/cut-short.bmp 10 10 24 0 100
 bmp backgrounds/wide.bmp 8193 1
 bmp backgrounds/widest.bmp 8192 1
+bmp backgrounds/info-header.bmp 10 10 24 0 320 124
+bmp backgrounds/no-planes.bmp 10 10 24 0 320 40 0
+bmp backgrounds/false-size.bmp 10 10 24 0 320 40 1 1000
 for folder in beside/*/; do cp "$modules/ryxvsi.gau" "$folder"; done
 for folder in beside/plain beside/so beside/fifo-places beside/folder-places; do
   [ -d "$modules/ryxvsi.bitmaps" ] && cp -R "$modules/ryxvsi.bitmaps" "$folder"
@@ -75,6 +86,12 @@ mkdir beside/folder-places/ryxvsi.places
 : > beside/empty-places/ryxvsi.places
 mv beside/so/ryxvsi.gau beside/so/ryxvsi.so
 cp "$modules/ryxvsi.places" beside/no-bitmaps
+{ head -1 "$modules/ryxvsi.places"; cat "$modules/ryxvsi.places"; } > beside/twice-places/ryxvsi.places
+# A place name holding a terminal's escape, title and bell bytes, which its drawing warning names.
+rm beside/unseen-place/ryxvsi.gau
+cp "$modules/ryxadisteam.gau" beside/unseen-place/
+[ -d "$modules/ryxadisteam.bitmaps" ] && cp -R "$modules/ryxadisteam.bitmaps" beside/unseen-place/
+sed 's/^sphere /sph\x1B]0;title\x07ere /' "$modules/ryxadisteam.places" > beside/unseen-place/ryxadisteam.places
 cp "$modules/../test-modules/ryxfaricon.gau" "$modules/../test-modules/ryxfarrect.gau" far/
 # The native form reads a gauge's bitmaps from <module>.bitmaps beside it; the Windows form from the
 # module's resources, where the files of these cases are not read, and it sees no FIFO at all (under

@@ -16,8 +16,9 @@ host::PanelConfig parsed(const std::string& text) {
 const char* WINDOW = "[Window00]\nsize=300,200\n";
 
 TEST(HeldValues, AreReadBesideTheWindowsWithTheirValueAndWhy) {
-    host::PanelConfig panel = parsed(std::string("[HeldValues]\n// the aircraft's\nart=1, the picture shows AUTO ; a comment\n") + WINDOW +
-                                     "gauge00=ryxbare!ryxbare, 0, 0\n[HeldValues]\nasstemp = -40 ,  cold, very cold\n");
+    host::PanelConfig panel = parsed(std::string("[HeldValues]\n// the aircraft's\nart=1, the picture shows AUTO ; a comment\n"
+                                                 "asstemp = -40 ,  cold, very cold\n") +
+                                     WINDOW + "gauge00=ryxbare!ryxbare, 0, 0\n");
     ASSERT_EQ(panel.windows.size(), 1u);
     EXPECT_EQ(panel.windows[0].gauges.size(), 1u) << "a window after the section reads as before";
     ASSERT_EQ(panel.held.size(), 2u);
@@ -47,6 +48,8 @@ TEST(HeldValues, ABadLineGivesItsLine) {
         {"no value", "[HeldValues]\nasstemp=, none\n", "not a 32-bit whole number: ''"},
         {"a line that is no key", "[HeldValues]\nart 1\n", "held.cfg:2: not a [section] nor a key=value line"},
         {"a window key in it", "[Window00]\nsize=10,10\n[HeldValues]\nsize=10,10\n", "held.cfg:4: no shared cockpit variable size"},
+        {"the section twice", "[HeldValues]\nart=1, AUTO\n[Window00]\nsize=10,10\n[HeldValues]\nasstemp=5, warm\n",
+         "held.cfg:5: [HeldValues] twice (first on line 1)"},
     };
     for (const Case& c : cases) {
         try {

@@ -136,6 +136,47 @@ TEST(PanelConfigReader, OnlyARegularFileIsRead) {
     }
 }
 
+// A window's background picture is its window's size, in both sides; windows that name one picture
+// hold one copy of it, which may be as large as 8192 by 8192.
+TEST(PanelConfigLoad, ABackgroundIsItsWindowsSizeAndReadOnceForAllItsWindows) {
+    std::string dir = fresh_directory();
+    struct Picture {
+        const char* file;
+        int width, height;
+    } pictures[] = {{"right.bmp", 20, 10}, {"wider.bmp", 21, 10}, {"taller.bmp", 20, 11}, {"both.bmp", 21, 11}};
+    for (const Picture& p : pictures) {
+        host::Bitmap b;
+        b.width = p.width;
+        b.height = p.height;
+        b.pixels.assign(static_cast<size_t>(p.width) * p.height, 0x336699);
+        ASSERT_TRUE(host::write_bmp(dir + p.file, b));
+    }
+    struct Case {
+        const char* file;
+        const char* message;
+    } wrong[] = {
+        {"wider.bmp", "bg.cfg:3: wider.bmp is 21 by 10, its window 20 by 10"},
+        {"taller.bmp", "bg.cfg:3: taller.bmp is 20 by 11, its window 20 by 10"},
+        {"both.bmp", "bg.cfg:3: both.bmp is 21 by 11, its window 20 by 10"},
+    };
+    for (const Case& c : wrong) {
+        host::Host h;
+        std::string path = write_file(dir + "bg.cfg", std::string("[Window00]\nsize=20,10\nfile=") + c.file + "\n");
+        try {
+            host::load_panel(h, path, dir);
+            ADD_FAILURE() << c.file << " was taken";
+        } catch (const host::PanelConfigError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+    }
+    host::Host h;
+    host::PanelConfig shared = host::load_panel(
+        h, write_file(dir + "bg.cfg", "[Window00]\nsize=20,10\nfile=right.bmp\n[Window01]\nsize=20,10\nfile=right.bmp\n"), dir);
+    ASSERT_EQ(shared.windows.size(), 2u);
+    EXPECT_EQ(shared.windows[1].background.at(19, 9), 0x336699u);
+    EXPECT_TRUE(shared.windows[0].background.shares_with(shared.windows[1].background));
+}
+
 TEST(PanelConfigReader, CrLfLineEndsReadAsLfAlone) {
     std::string crlf = GOOD_PANEL;
     for (size_t at = crlf.find('\n'); at != std::string::npos; at = crlf.find('\n', at + 2)) crlf.insert(at, "\r");

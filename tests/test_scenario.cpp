@@ -1,9 +1,18 @@
 // The scenario runner: commands, expectations and errors, on the tests' small module.
 #include <gtest/gtest.h>
 
+#include <dirent.h>
+#include <stdlib.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <sstream>
+#include <vector>
 
 #include "host.h"
 #include "scenario.h"
@@ -83,6 +92,9 @@ TEST(Scenario, BadLinesStopTheRunWithTheirLineNumber) {
         {"load ryxfixture ryxbare\norder ryxbare ryxnothere\n", "test.scn:2: no module named ryxnothere is loaded"},
         {"load ryxfixture\nexpect shown ryxfixture nosuch\n", "test.scn:2: ryxfixture has no element named nosuch"},
         {"load ryxfixture\nprint value ryxfixture toggle_box\n", "place toggle_box is not an element of the chain"},
+        {"load ryxfixture\norder\n", "test.scn:2: usage: order <gauge>..."},
+        {"load ryxfixture\nrun 1\ndraw ryxfixture day \"\"\n", "test.scn:3: an empty picture label"},
+        {"load ryxfixture\nrun 1\nexpect sound \"\"\n", "test.scn:3: expect sound needs the wave's path"},
     };
     for (const Case& c : cases) {
         try {
@@ -404,10 +416,65 @@ TEST(Words, WhatATerminalWouldNotShowIsWrittenOut) {
         {"\xF3\xA0\x80\x81\xF0\x9F\x98\x80", "\\U000E0001\xF0\x9F\x98\x80"},  // a tag; an emoji is seen
         {"\xFF\xC2 \xE2\x80", "\\xFF\\xC2 \\xE2\\x80"},            // bytes that are not UTF-8
         {"\xC0\xAF\xED\xA0\x80", "\\xC0\\xAF\\xED\\xA0\\x80"},  // an overlong form, a surrogate
+        // Default-ignorable and blank characters: Hangul fillers, the combining grapheme joiner, a
+        // variation selector, a Mongolian one, a Khmer inherent vowel, the blank Braille pattern.
+        {"a\xE3\x85\xA4\xE1\x85\x9F\xCD\x8F\xEF\xB8\x8F", "a\\u3164\\u115F\\u034F\\uFE0F"},
+        {"\xE1\xA0\x8B\xE1\x9E\xB4\xE2\xA0\x80\xEF\xBE\xA0", "\\u180B\\u17B4\\u2800\\uFFA0"},
+        {"\xF3\xA0\x84\x80\xE2\xA0\x81", "\\U000E0100\xE2\xA0\x81"},  // a variation selector; a Braille dot is seen
     };
     for (const Case& c : cases) {
         EXPECT_EQ(host::shown(c.text), c.shown);
         EXPECT_EQ(host::shown(host::shown(c.text)), c.shown);
+    }
+}
+
+// A message quotes the start of a text, as shown, and says when there is more.
+TEST(Words, AMessageQuotesAShortPartOfALine) {
+    const std::string sixty(host::QUOTED_CHARACTERS, 'x');
+    struct Case {
+        std::string text;
+        std::string quoted;
+    } cases[] = {
+        {"run 5", "run 5"},
+        {sixty, sixty},
+        {sixty + "y", sixty + "..."},
+        {std::string(1000000, '\0'), [] {
+             std::string nuls;
+             for (size_t i = 0; i < host::QUOTED_CHARACTERS; ++i) nuls += "\\x00";
+             return nuls + "...";
+         }()},
+        {std::string(59, 'x') + "\xE2\x80\x94\xE2\x80\x94", std::string(59, 'x') + "\xE2\x80\x94..."},  // whole characters
+    };
+    for (const Case& c : cases) EXPECT_EQ(host::quoted_part(c.text), c.quoted);
+}
+
+// A line is read up to its bound: one past it is refused however long it runs, and nothing more is
+// taken from the file.
+TEST(Words, ALineIsReadUpToItsBound) {
+    struct Case {
+        std::string text;
+        bool read;
+    } cases[] = {
+        {std::string(host::MAX_LINE_BYTES, 'x') + "\nnext\n", true},
+        {std::string(host::MAX_LINE_BYTES, 'x') + "\r\nnext\n", true},
+        {std::string(host::MAX_LINE_BYTES, 'x'), true},  // the file's last line, without a line end
+        {std::string(host::MAX_LINE_BYTES + 1, 'x') + "\n", false},
+        {std::string(host::MAX_LINE_BYTES, 'x') + "\r\r\n", false},
+        {std::string(10 * 1000 * 1000, '\0'), false},
+    };
+    for (const Case& c : cases) {
+        std::istringstream in(c.text);
+        std::string line;
+        try {
+            EXPECT_TRUE(host::next_line(in, line, 1));
+            EXPECT_TRUE(c.read) << c.text.size() << " bytes read";
+            EXPECT_EQ(line.size(), host::MAX_LINE_BYTES);
+        } catch (const std::runtime_error& e) {
+            EXPECT_FALSE(c.read) << e.what();
+            EXPECT_NE(std::string(e.what()).find("the line runs past 4096 bytes"), std::string::npos) << e.what();
+            EXPECT_LT(std::string(e.what()).size(), 400u);
+            EXPECT_LE(in.rdbuf()->pubseekoff(0, std::ios::cur), static_cast<std::streamoff>(host::MAX_LINE_BYTES + 2));
+        }
     }
 }
 
@@ -445,6 +512,59 @@ TEST(Scenario, APictureThatCannotBeWrittenSaysWhy) {
     std::remove(file.c_str());
 }
 
+std::string bytes_of(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::vector<std::string> files_in(const std::string& folder) {
+    std::vector<std::string> names;
+    if (DIR* d = opendir(folder.c_str())) {
+        while (dirent* entry = readdir(d))
+            if (entry->d_name[0] != '.') names.push_back(entry->d_name);
+        closedir(d);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A picture takes its name only once it is written whole: a reader of the old one (here a second
+// name of its file) keeps it whole, and a write that fails (here at the file size limit, as on a
+// full disk) leaves the old picture as it was and nothing beside it.
+TEST(Scenario, APictureIsReplacedWholeOrNotAtAll) {
+    std::string folder = ::testing::TempDir() + "scenario-pictures-XXXXXX";
+    ASSERT_NE(mkdtemp(folder.data()), nullptr);
+    const std::string picture = folder + "/ryxfixture-day.png", other_name = folder + "/other-name.png";
+    const char* powered = "load ryxfixture\ncell lbus 1\ntoken 753 28\ntoken 74 42\nrun 2\ndraw ryxfixture day\n";
+    run("load ryxfixture\nrun 1\ndraw ryxfixture day\n", nullptr, folder);
+    const std::string unpowered = bytes_of(picture);
+    ASSERT_EQ(link(picture.c_str(), other_name.c_str()), 0);
+    run(powered, nullptr, folder);
+    const std::string lit = bytes_of(picture);
+    ASSERT_NE(lit, unpowered) << "the two moments draw alike";
+    EXPECT_EQ(bytes_of(other_name), unpowered) << "the picture was written over in place";
+
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    rlimit small = limit;
+    small.rlim_cur = 256;  // far less than any picture of the face
+    void (*on_limit)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    std::string message;
+    try {
+        run("load ryxfixture\nrun 1\ndraw ryxfixture day\n", nullptr, folder);
+    } catch (const host::ScenarioError& e) {
+        message = e.what();
+    }
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, on_limit);
+    EXPECT_NE(message.find("test.scn:3: cannot write " + picture + ": File too large"), std::string::npos) << message;
+    EXPECT_EQ(bytes_of(picture), lit);
+    EXPECT_EQ(files_in(folder), (std::vector<std::string>{"other-name.png", "ryxfixture-day.png"}));
+    for (const std::string& name : files_in(folder)) std::remove((folder + "/" + name).c_str());
+    rmdir(folder.c_str());
+}
+
 // The accepted drawing faults are named whole, gauge, element and text, one to a line with its
 // reason; anything else is refused with its line.
 TEST(AcceptedFaults, EachLineNamesOneFaultWhole) {
@@ -473,6 +593,8 @@ TEST(AcceptedFaults, EachLineNamesOneFaultWhole) {
         {"// fine\nryxcaws1 line \"XX\" //   \n", ":2: an accepted fault without its reason"},
         {"ryxcaws1 line \"XX // unclosed\n", ":1: not <gauge> <element> \"<text>\""},
         {"ryxcaws1 element x \"XX\" // not a number\n", ":1: not <gauge> <element>"},
+        {"ryxcaws1 element -5 \"XX\" // below the face\n", ":1: element -5: elements are numbered from 1"},
+        {"ryxcaws1 element 0 \"XX\" // below the face\n", ":1: element 0: elements are numbered from 1"},
         {"\xEF\xBB\xBFryxcaws1 line \"XX\" // a byte-order mark\n", ":1: the file starts with a UTF-8 byte-order mark"},
     };
     for (const Case& c : bad) {
