@@ -138,6 +138,8 @@ public:
 
     void line(const std::vector<std::string>& w);
     ScenarioResult result() const { return result_; }
+    // Pre-kill to every module, so that one that throws there fails the scenario with its name.
+    void end_host() { host_.end(); }
 
 private:
     using Words = std::vector<std::string>;
@@ -639,6 +641,11 @@ ScenarioResult run_scenario(std::istream& in, std::ostream& out, const std::stri
         }
     }
     if (in.bad()) throw ScenarioError(shown(source_name) + ": cannot read the scenario");
+    try {
+        runner.end_host();
+    } catch (const std::exception& e) {
+        throw ScenarioError(shown(source_name + ": " + e.what()));
+    }
     return runner.result();
 }
 
