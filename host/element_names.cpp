@@ -78,6 +78,9 @@ std::vector<NamedPlace> read_places(const std::string& path, bool* found) {
                 fail_line(number, e.what());
             }
             NamedPlace place = parse_place(line, [&] { fail_line(number, "not a place: " + quoted_part(line)); });
+            // A name is looked up in lowercase: one with a capital could never be found.
+            if (lowercase(place.name) != place.name)
+                fail_line(number, "place " + quoted_part(place.name) + " is not lowercase, as every place name the build writes is");
             // Only the first of two places of one name could ever be found.
             auto first = first_lines.emplace(place.name, number);
             if (!first.second)

@@ -65,7 +65,8 @@ bmp() {
     head -c "$bytes" /dev/zero; } > "$file"
 }
 mkdir -p backgrounds backgrounds/folder.bmp beside/plain beside/fifo-places beside/empty-places \
-  beside/folder-places beside/so beside/no-bitmaps beside/twice-places beside/unseen-place far
+  beside/folder-places beside/so beside/no-bitmaps beside/twice-places beside/unseen-place far \
+  beside/moved-places beside/capital-places
 mkfifo backgrounds/fifo.bmp
 bmp backgrounds/lowest-height.bmp 10 -2147483648 24 0 0
 bmp backgrounds/eight-bit.bmp 10 10 8
@@ -87,6 +88,8 @@ mkdir beside/folder-places/ryxvsi.places
 mv beside/so/ryxvsi.gau beside/so/ryxvsi.so
 cp "$modules/ryxvsi.places" beside/no-bitmaps
 { head -1 "$modules/ryxvsi.places"; cat "$modules/ryxvsi.places"; } > beside/twice-places/ryxvsi.places
+awk '{ print } $1 == "needle" { $3 += 1; print }' "$modules/ryxvsi.places" > beside/moved-places/ryxvsi.places
+sed 's/^needle /Needle /' "$modules/ryxvsi.places" > beside/capital-places/ryxvsi.places
 # A place name holding a terminal's escape, title and bell bytes, which its drawing warning names.
 rm beside/unseen-place/ryxvsi.gau
 cp "$modules/ryxadisteam.gau" beside/unseen-place/
