@@ -136,11 +136,12 @@ std::string hex_byte(char c) {
     return std::string("0x") + digits[b >> 4] + digits[b & 0xF];
 }
 
-// A text for a fault's message: printable ASCII as it is, every other byte as \xNN.
+// A text for a fault's message: printable ASCII as it is, every other byte (and a backslash or a
+// double quote, so that the text in quotes ends at the next) as \xNN.
 std::string printable(const std::string& text) {
     std::string out;
     for (char c : text) {
-        if (c >= 0x20 && c < 0x7F && c != '\\') out += c;
+        if (c >= 0x20 && c < 0x7F && c != '\\' && c != '"') out += c;
         else out += "\\x" + hex_byte(c).substr(2);
     }
     return out;

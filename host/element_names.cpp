@@ -48,9 +48,9 @@ std::string places_file(const std::string& module_path) {
 }
 
 std::vector<NamedPlace> read_places(const std::string& path, bool* found) {
-    auto fail = [&](const std::string& what) { throw std::runtime_error(shown(path) + ": " + what); };
+    auto fail = [&](const std::string& what) { throw std::runtime_error(quoted_path(path) + ": " + what); };
     auto fail_line = [&](int line, const std::string& what) {
-        throw std::runtime_error(shown(path) + ":" + std::to_string(line) + ": " + what);
+        throw std::runtime_error(quoted_path(path) + ":" + std::to_string(line) + ": " + what);
     };
     struct stat st;
     const bool there = stat(path.c_str(), &st) == 0;
@@ -97,7 +97,7 @@ size_t element_at_place(const std::string& gauge, const std::vector<NamedPlace>&
     auto place = std::find_if(places.begin(), places.end(), [&](const NamedPlace& p) { return p.name == wanted; });
     const char* none = places_file_found ? " (its places file is empty)" : " (it has no places file)";
     if (place == places.end())
-        throw std::invalid_argument(gauge + " has no element named " + name + (places.empty() ? none : ""));
+        throw std::invalid_argument(quoted_part(gauge) + " has no element named " + quoted_part(name) + (places.empty() ? none : ""));
     size_t found = chain.size();
     int matches = 0;
     for (size_t i = 0; i < chain.size(); ++i)
@@ -105,8 +105,8 @@ size_t element_at_place(const std::string& gauge, const std::vector<NamedPlace>&
             found = i;
             ++matches;
         }
-    if (matches == 0) throw std::invalid_argument("place " + name + " is not an element of the chain");
-    if (matches > 1) throw std::invalid_argument("place " + name + " names " + std::to_string(matches) + " elements");
+    if (matches == 0) throw std::invalid_argument("place " + quoted_part(name) + " is not an element of the chain");
+    if (matches > 1) throw std::invalid_argument("place " + quoted_part(name) + " names " + std::to_string(matches) + " elements");
     return found;
 }
 

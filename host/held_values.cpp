@@ -37,21 +37,22 @@ bool whole_number(const std::string& s, int32_t& value) {
 HeldValue parse_held_value(const std::string& key, const std::string& value,
                            const std::vector<HeldValue>& held_already, const std::string& source, int line) {
     auto fail = [&](const std::string& what) {
-        throw PanelConfigError(source + ":" + std::to_string(line) + ": " + what);
+        throw PanelConfigError(quoted_path(source) + ":" + std::to_string(line) + ": " + what);
     };
     const char* usage = "name=value, why the aircraft holds it";
+    const std::string name = quoted_part(key);
     size_t comma = value.find(',');
-    if (comma == std::string::npos) fail(key + ": no reason given (" + usage + ")");
+    if (comma == std::string::npos) fail(name + ": no reason given (" + usage + ")");
     HeldValue held{key, 0, trimmed(value.substr(comma + 1)), line};
     const CatalogueEntry* entry = find_in_catalogue(key);
-    if (!entry) fail("no shared cockpit variable " + quoted_part(key));
+    if (!entry) fail("no shared cockpit variable " + name);
     if (std::strcmp(entry->written_by, "outside") == 0)
-        fail(key + " is given by the registrar's side, not held by the panel");
+        fail(name + " is given by the registrar's side, not held by the panel");
     for (const HeldValue& h : held_already)
-        if (h.name == key) fail(key + " held twice (first on line " + std::to_string(h.line) + ")");
+        if (h.name == key) fail(name + " held twice (first on line " + std::to_string(h.line) + ")");
     std::string number = trimmed(value.substr(0, comma));
-    if (!whole_number(number, held.value)) fail(key + ": not a 32-bit whole number: '" + quoted_part(number) + "'");
-    if (held.why.empty()) fail(key + ": no reason given (" + usage + ")");
+    if (!whole_number(number, held.value)) fail(name + ": not a 32-bit whole number: '" + quoted_part(number) + "'");
+    if (held.why.empty()) fail(name + ": no reason given (" + usage + ")");
     return held;
 }
 

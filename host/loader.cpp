@@ -250,7 +250,7 @@ void check_linkage(LoadedModule& m) {
     if (h.version != gauge::GAUGE_HEADER_VERSION) fail("gauge header version is not 800");
     if (!h.name) fail("the gauge header names no gauge");
     if (m.name != h.name)
-        fail("the gauge's name " + shown(h.name) + " differs from the module's file name " + m.name +
+        fail("the gauge's name " + quoted_part(h.name) + " differs from the module's file name " + m.name +
              " (a module holds one gauge of its own name)");
     if (!h.callback) fail("the gauge has no callback");
     if (!h.elements || !h.elements[0] || h.elements[1]) fail("the element list must hold one root element");
@@ -442,13 +442,13 @@ LoadedModule& Host::load(const std::string& path) {
 LoadedModule& Host::module(const std::string& name) {
     for (auto& m : modules_)
         if (m->name == name) return *m;
-    throw std::invalid_argument("no module named " + name + " is loaded");
+    throw std::invalid_argument("no module named " + quoted_part(name) + " is loaded");
 }
 
 void Host::set_order(const std::vector<std::string>& names) {
     std::set<std::string> named;
     for (const std::string& name : names) {
-        if (!named.insert(name).second) throw std::invalid_argument("order names " + name + " twice");
+        if (!named.insert(name).second) throw std::invalid_argument("order names " + quoted_part(name) + " twice");
         module(name);
     }
     std::vector<std::unique_ptr<LoadedModule>> ordered;

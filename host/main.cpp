@@ -9,6 +9,7 @@
 //                                  Windows form also reads each from the module's resources and
 //                                  fails for one it cannot read
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -50,14 +51,14 @@ bool open_scenario(const std::string& path, std::ifstream& in) {
     std::string opened = host::with_slashes(path);
     std::string fault = host::text_file_fault(opened, "a scenario file", host::MAX_SCENARIO_BYTES);
     if (fault.compare(0, 9, "a folder,") == 0) {
-        std::cerr << "panelhost: " << host::shown(path) << " is a folder, not a scenario file\n";
+        std::cerr << "panelhost: " << host::quoted_path(path) << " is a folder, not a scenario file\n";
         return false;
     }
     if (fault.empty()) {
         in.open(opened, std::ios::binary);
         if (!in) fault = std::strerror(errno);
     }
-    if (!fault.empty()) std::cerr << "panelhost: cannot read " << host::shown(path) << ": " << fault << "\n";
+    if (!fault.empty()) std::cerr << "panelhost: cannot read " << host::quoted_path(path) << ": " << fault << "\n";
     return fault.empty();
 }
 
@@ -128,6 +129,14 @@ bool output_lost() {
     return true;
 }
 
+// A reader that closed its end of the trace's pipe (`| head -c1`) would end the host with SIGPIPE,
+// saying nothing: ignored, the write fails instead, and output_lost says so.
+void fail_writes_to_a_closed_pipe() {
+#if !defined(_WIN32)
+    std::signal(SIGPIPE, SIG_IGN);
+#endif
+}
+
 int list_bitmaps(const std::string& path) {
     try {
         host::Host h;
@@ -138,17 +147,37 @@ int list_bitmaps(const std::string& path) {
 #if defined(_WIN32)
             host::Bitmap bitmap;
             if (!host::read_bitmap_resource(m.handle, id, bitmap)) {
-                std::cerr << "panelhost: " << host::shown(path) << ": no readable BITMAP resource " << id << "\n";
+                std::cerr << "panelhost: " << host::quoted_path(path) << ": no readable BITMAP resource " << id << "\n";
                 ++unreadable;
             }
 #endif
         }
         if (unreadable) return 1;
     } catch (const std::exception& e) {
-        std::cerr << "panelhost: " << host::shown(e.what()) << "\n";
+        std::cerr << "panelhost: " << host::without_unseen(e.what()) << "\n";
         return 2;
     }
     return 0;
+}
+
+// An option given again would silently stand in for what it said first.
+bool given_twice(const std::string& option, std::vector<std::string>& given) {
+    static const char* const TAKEN_ONCE[][2] = {
+        {"--modules", "one folder holds the modules"},
+        {"--pictures", "one folder takes the pictures"},
+        {"--drawing-faults", "a run fails on a drawing fault or warns of it"},
+        {"--accept-drawing-faults", "one list names every accepted fault"},
+    };
+    for (const auto& once : TAKEN_ONCE) {
+        if (option != once[0]) continue;
+        for (const std::string& g : given)
+            if (g == option) {
+                std::cerr << "panelhost: " << option << " given twice: " << once[1] << "\n" << USAGE;
+                return true;
+            }
+        given.push_back(option);
+    }
+    return false;
 }
 
 int run(int argc, char** argv) {
@@ -157,10 +186,11 @@ int run(int argc, char** argv) {
     std::string picture_dir = "pictures";
     bool drawing_faults_fail = true;
     std::vector<std::string> accepted_faults;
-    bool accepted_faults_given = false;
     std::vector<std::string> scenarios;
+    std::vector<std::string> options_given;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
+        if (given_twice(arg, options_given)) return 2;
         if (arg == "--modules" || arg == "--pictures") {
             if (i + 1 == argc || std::string(argv[i + 1]).empty()) {
                 std::cerr << "panelhost: " << arg << " needs a folder\n" << USAGE;
@@ -180,12 +210,6 @@ int run(int argc, char** argv) {
                 std::cerr << "panelhost: --accept-drawing-faults needs a file\n" << USAGE;
                 return 2;
             }
-            // A second list would silently stand in for the first.
-            if (accepted_faults_given) {
-                std::cerr << "panelhost: --accept-drawing-faults given twice: one list names every accepted fault\n" << USAGE;
-                return 2;
-            }
-            accepted_faults_given = true;
             try {
                 accepted_faults = host::read_accepted_faults(argv[++i]);
             } catch (const host::ScenarioError& e) {
@@ -200,7 +224,7 @@ int run(int argc, char** argv) {
             return 0;
         } else if (arg.size() > 1 && arg[0] == '-') {
             // Not a file: a scenario whose name starts with '-' is given as ./-name.
-            std::cerr << "panelhost: unknown option " << host::shown(arg) << "\n" << USAGE;
+            std::cerr << "panelhost: unknown option " << host::quoted_part(arg) << "\n" << USAGE;
             return 2;
         } else {
             scenarios.push_back(arg);
@@ -223,8 +247,8 @@ int run(int argc, char** argv) {
             failures += result.failures;
             for (const std::string& fault : result.drawing_faults) {
                 bool accepted = host::accepted_fault(accepted_faults, fault);
-                std::cerr << "panelhost: " << host::shown(path) << (accepted ? ": accepted drawing fault: " : ": drawing fault: ")
-                          << host::shown(fault) << "\n";
+                std::cerr << "panelhost: " << host::quoted_path(path) << (accepted ? ": accepted drawing fault: " : ": drawing fault: ")
+                          << host::without_unseen(fault) << "\n";
                 if (drawing_faults_fail && !accepted) ++failures;
             }
         } catch (const host::ScenarioError& e) {
@@ -244,6 +268,7 @@ int main(int argc, char** argv) {
     _setmode(_fileno(stderr), _O_BINARY);
 #endif
     if (!standard_output_open()) return 2;
+    fail_writes_to_a_closed_pipe();
     std::streambuf* standard_output = std::cout.rdbuf(&checked_output);
     int status = run(argc, argv);
     if (output_lost()) status = 2;

@@ -79,7 +79,7 @@ public:
         std::string key = trim(s.substr(0, equals));
         std::string value = trim(s.substr(equals + 1));
         if (in_held_) return config_.held.push_back(parse_held_value(key, value, config_.held, config_.source, line_));
-        if (!window_) fail(key + "= before any [WindowNN] section");
+        if (!window_) fail(quoted_part(key) + "= before any [WindowNN] section");
         if (key == "size") return size(value);
         if (key == "name") return name(value);
         if (key == "file") return file(value);
@@ -90,7 +90,7 @@ public:
     PanelConfig finish() {
         close_window();
         if (config_.windows.empty())
-            throw PanelConfigError(config_.source + ": no [WindowNN] section: a panel configuration has at least one window");
+            throw PanelConfigError(quoted_path(config_.source) + ": no [WindowNN] section: a panel configuration has at least one window");
         return std::move(config_);
     }
     // A line the reader could not take as text, with its number.
@@ -99,7 +99,7 @@ public:
 private:
     [[noreturn]] void fail(const std::string& what) const { fail_at(line_, what); }
     [[noreturn]] void fail_at(int line, const std::string& what) const {
-        throw PanelConfigError(shown(config_.source + ":" + std::to_string(line) + ": " + what));
+        throw PanelConfigError(quoted_path(config_.source) + ":" + std::to_string(line) + ": " + what);
     }
 
     int whole(const std::string& field, const std::string& what, long min, long max) const {
@@ -172,17 +172,19 @@ private:
         PanelGauge g;
         g.number = index(key.substr(5), "gauge");
         g.line = line_;
-        if (!gauge_numbers_.insert(g.number).second) fail(key + " twice in [" + window_title(window_->number) + "]");
+        if (!gauge_numbers_.insert(g.number).second) fail(quoted_part(key) + " twice in [" + window_title(window_->number) + "]");
         std::vector<std::string> f = split_fields(value);
         size_t bang = f[0].find('!');
         if ((f.size() != 3 && f.size() != 5) || bang == std::string::npos) fail(std::string("usage: ") + usage);
         g.module = f[0].substr(0, bang);
         std::string name = f[0].substr(bang + 1);
         if (!is_name(g.module) || !is_name(name)) fail("a module and a gauge name hold only letters, digits, '-' and '_': " + quoted_part(f[0]));
-        if (name != g.module) fail("gauge " + name + " is not in module " + g.module + ": each module holds one gauge of its own name");
+        if (name != g.module)
+            fail("gauge " + quoted_part(name) + " is not in module " + quoted_part(g.module) +
+                 ": each module holds one gauge of its own name");
         check_gauge_name(g);
         auto first = modules_.emplace(g.module, line_);
-        if (!first.second) fail(g.module + " named twice (first on line " + std::to_string(first.first->second) + ")");
+        if (!first.second) fail(quoted_part(g.module) + " named twice (first on line " + std::to_string(first.first->second) + ")");
         g.x = whole(f[1], "x", 0, MAX_PIXELS - 1);
         g.y = whole(f[2], "y", 0, MAX_PIXELS - 1);
         if (f.size() == 5) {
@@ -210,7 +212,7 @@ private:
         for (const PanelWindow& w : config_.windows)
             if (&w != window_ && w.name == window_->name)
                 fail_at(name_line_ ? name_line_ : window_->line,
-                        "two windows named " + w.name + " (the other on line " + std::to_string(w.line) + ")");
+                        "two windows named " + quoted_part(w.name) + " (the other on line " + std::to_string(w.line) + ")");
         window_lines_[window_->name] = name_line_ ? name_line_ : window_->line;
         if (!name_line_) check_window_name(window_->name, window_->line);
         window_ = nullptr;
@@ -219,8 +221,8 @@ private:
     // A window's pictures and a gauge's are both <name>-day.png and -night.png: a window named like
     // a gauge would write over the gauge's, or the gauge over the window's.
     [[noreturn]] void fail_same_name(int line, const std::string& name, const std::string& other) const {
-        fail_at(line, "a window and a gauge named " + name + " (the other on line " + other +
-                          "): their pictures would be one file, " + name + "-day.png");
+        fail_at(line, "a window and a gauge named " + quoted_part(name) + " (the other on line " + other +
+                          "): their pictures would be one file, " + quoted_part(name + "-day.png"));
     }
     void check_window_name(const std::string& name, int line) const {
         auto gauge = modules_.find(name);
@@ -248,20 +250,21 @@ void check_modules(const Host& host, const PanelConfig& config, const std::strin
     for (const PanelWindow& w : config.windows)
         for (const PanelGauge& g : w.gauges) {
             auto fail = [&](const std::string& what) {
-                throw PanelConfigError(shown(config.source + ":" + std::to_string(g.line) + ": " + what));
+                throw PanelConfigError(quoted_path(config.source) + ":" + std::to_string(g.line) + ": " + what);
             };
             std::string path = panel_module_path(module_dir, g.module);
             struct stat st;
-            if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) fail("no module " + g.module + " (" + path + ")");
+            if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+                fail("no module " + quoted_part(g.module) + " (" + quoted_path(path) + ")");
             for (const auto& m : host.modules())
-                if (m->name == g.module) fail(g.module + " is loaded already");
+                if (m->name == g.module) fail(quoted_part(g.module) + " is loaded already");
         }
     for (const PanelWindow& w : config.windows)
         for (const auto& m : host.modules())
             if (m->name == w.name)
-                throw PanelConfigError(shown(config.source + ":" + std::to_string(w.line) + ": a window named " + w.name +
-                                             ", as the loaded gauge is: their pictures would be one file (" + w.name +
-                                             "-day.png)"));
+                throw PanelConfigError(quoted_path(config.source) + ":" + std::to_string(w.line) + ": a window named " +
+                                       quoted_part(w.name) + ", as the loaded gauge is: their pictures would be one file (" +
+                                       quoted_part(w.name + "-day.png") + ")");
 }
 
 // Each picture is read once, however many windows name it: a window's picture may be the largest
@@ -271,7 +274,7 @@ void read_backgrounds(PanelConfig& config, const std::string& module_dir) {
     for (PanelWindow& w : config.windows) {
         if (w.file.empty()) continue;
         auto fail = [&](const std::string& what) {
-            throw PanelConfigError(config.source + ":" + std::to_string(w.file_line) + ": " + what);
+            throw PanelConfigError(quoted_path(config.source) + ":" + std::to_string(w.file_line) + ": " + without_unseen(what));
         };
         std::string path = module_dir + "/" + w.file;
         auto found = read.find(w.file);
@@ -283,7 +286,7 @@ void read_backgrounds(PanelConfig& config, const std::string& module_dir) {
         }
         w.background = found->second;
         if (w.background.width != w.width || w.background.height != w.height)
-            fail(w.file + " is " + std::to_string(w.background.width) + " by " + std::to_string(w.background.height) +
+            fail(quoted_part(w.file) + " is " + std::to_string(w.background.width) + " by " + std::to_string(w.background.height) +
                  ", its window " + std::to_string(w.width) + " by " + std::to_string(w.height));
     }
 }
@@ -292,14 +295,14 @@ void read_backgrounds(PanelConfig& config, const std::string& module_dir) {
 // line names what is wrong with it.
 void take_face_size(const PanelConfig& config, const PanelWindow& w, PanelGauge& g, const LoadedModule& m) {
     auto fail = [&](const std::string& what) {
-        throw PanelConfigError(shown(config.source + ":" + std::to_string(g.line) + ": " + what));
+        throw PanelConfigError(quoted_path(config.source) + ":" + std::to_string(g.line) + ": " + what);
     };
     try {
         const Bitmap& face = face_bitmap(m);
         g.width = face.width;
         g.height = face.height;
     } catch (const DrawError& e) {
-        fail(e.what());
+        fail(without_unseen(e.what()));
     }
     std::string past = past_window_edge(w, g);
     if (!past.empty()) fail(past + " (its face's size)");
@@ -328,14 +331,14 @@ PanelConfig parse_panel_config(std::istream& in, const std::string& source_name)
         }
         reader.line(text);
     }
-    if (in.bad()) throw PanelConfigError(shown(source_name) + ": cannot read the panel configuration");
+    if (in.bad()) throw PanelConfigError(quoted_path(source_name) + ": cannot read the panel configuration");
     return reader.finish();
 }
 
 // A regular file only: a FIFO would block the reader, a folder reads as no lines, a device such
 // as /dev/zero never ends.
 PanelConfig read_panel_config(const std::string& path) {
-    auto fail = [&](const std::string& why) { throw PanelConfigError(shown(path) + ": " + why); };
+    auto fail = [&](const std::string& why) { throw PanelConfigError(quoted_path(path) + ": " + why); };
     std::string fault = text_file_fault(with_slashes(path), "a panel configuration", MAX_PANEL_CONFIG_BYTES);
     if (!fault.empty()) fail(fault);
     std::ifstream in(with_slashes(path), std::ios::binary);
@@ -357,7 +360,7 @@ PanelConfig load_panel(Host& host, const std::string& path, const std::string& m
             try {
                 loaded = &host.load(panel_module_path(module_dir, g.module));
             } catch (const LoadError& e) {
-                throw LoadError(shown(config.source + ":" + std::to_string(g.line) + ": " + e.what()));
+                throw LoadError(quoted_path(config.source) + ":" + std::to_string(g.line) + ": " + without_unseen(e.what()));
             }
             if (!g.width) take_face_size(config, w, g, *loaded);
         }

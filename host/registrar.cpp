@@ -4,6 +4,7 @@
 
 #include "catalogue.h"
 #include "host.h"
+#include "words.h"
 
 namespace host {
 
@@ -11,9 +12,9 @@ bool Host::is_registered(const std::string& name) const { return cells_.count(na
 
 // A loaded gauge may have bound the cell already, and would copy through it once freed.
 void Host::unregister(const std::string& name) {
-    if (!find_in_catalogue(name)) throw std::invalid_argument("not a shared cockpit variable: " + name);
+    if (!find_in_catalogue(name)) throw std::invalid_argument("not a shared cockpit variable: " + quoted_part(name));
     if (!modules_.empty())
-        throw std::invalid_argument("unregister " + name + " after a gauge loaded: unregister comes before load");
+        throw std::invalid_argument("unregister " + quoted_part(name) + " after a gauge loaded: unregister comes before load");
     cells_.erase(name);
     if (tracking_writes_) track_writes(true);
 }
@@ -21,8 +22,8 @@ void Host::unregister(const std::string& name) {
 int32_t& Host::cell(const std::string& name) {
     auto it = cells_.find(name);
     if (it == cells_.end()) {
-        if (!find_in_catalogue(name)) throw std::invalid_argument("not a shared cockpit variable: " + name);
-        throw std::invalid_argument("not registered: " + name);
+        if (!find_in_catalogue(name)) throw std::invalid_argument("not a shared cockpit variable: " + quoted_part(name));
+        throw std::invalid_argument("not registered: " + quoted_part(name));
     }
     return *it->second;
 }

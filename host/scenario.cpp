@@ -90,16 +90,27 @@ bool is_decimal(const std::string& s) {
     return i == s.size();
 }
 
+// The whole numbers a double holds every one of: past them, 9007199254740993 would read as
+// 9007199254740992.
+constexpr long long MAX_EXACT_WHOLE = 9007199254740992LL;  // 2^53
+
 // A simulator value: a decimal number, a whole number in hexadecimal (a radio frequency's BCD),
-// or nan, inf, -inf. A number too large for a double fails rather than becomes infinite.
+// or nan, inf, -inf. A number that a double cannot hold as written fails rather than becomes
+// another: too large (it would be infinite), a whole number past 2^53 (it would be rounded), or
+// nearer 0 than the least double but not 0 (it would be 0).
 double parse_number(const std::string& s) {
     if (s == "nan") return NAN;
     if (s == "inf" || s == "+inf") return INFINITY;
     if (s == "-inf") return -INFINITY;
-    if (is_hexadecimal(s)) return static_cast<double>(parse_integer(s, LLONG_MIN, LLONG_MAX, true));
+    if (is_hexadecimal(s) || is_whole(s, false))
+        return static_cast<double>(parse_integer(s, -MAX_EXACT_WHOLE, MAX_EXACT_WHOLE, true));
     if (!is_decimal(s)) throw ScenarioError("not a number: " + quoted_part(s));
     double v = std::strtod(s.c_str(), nullptr);
-    if (std::isinf(v)) throw ScenarioError("out of range: " + s + " (beyond a double; infinity is written inf)");
+    if (std::isinf(v)) throw ScenarioError("out of range: " + quoted_part(s) + " (beyond a double; infinity is written inf)");
+    size_t mantissa_end = s.find_first_of("eE");
+    bool written_zero = s.find_first_of("123456789") >= mantissa_end;
+    if (v == 0 && !written_zero)
+        throw ScenarioError("out of range: " + quoted_part(s) + " (nearer 0 than the least double, 4.9406564584124654e-324)");
     return v;
 }
 
@@ -136,13 +147,18 @@ public:
           picture_dir_(std::move(picture_dir)),
           scenario_dir_(std::move(scenario_dir)) {}
 
-    void line(const std::vector<std::string>& w);
+    // A line, then what it played: a click's sound, a loop the line started.
+    void line(const std::vector<std::string>& w) {
+        carry_out(w);
+        note_sounds();
+    }
     ScenarioResult result() const { return result_; }
     // Pre-kill to every module, so that one that throws there fails the scenario with its name.
     void end_host() { host_.end(); }
 
 private:
     using Words = std::vector<std::string>;
+    void carry_out(const Words& w);
     void need(const Words& w, size_t count, const char* usage) {
         if (w.size() != count) throw ScenarioError(std::string("usage: ") + usage);
     }
@@ -168,6 +184,12 @@ private:
         std::function<double()> number;
     };
     Probe probe(const Words& w, size_t at, size_t& used);
+    // A text variable's number is not what a gauge reads of it.
+    void check_number_token(int32_t token) const {
+        if (host_.is_text_token(token))
+            throw ScenarioError("token " + std::to_string(token) + " is a text, which token-text " + std::to_string(token) +
+                                " \"<text>\" sets and print text or expect text reads off the gauge that shows it");
+    }
 
     void run(int frames);
     void print(const Words& w);
@@ -179,6 +201,7 @@ private:
     void panel(const Words& w);
     void expect(const Words& w);
     void check(bool ok, const std::string& what, const std::string& expected, const std::string& found);
+    void note_sounds();
     std::string flags_of(const gauge::Element& e) const;
 
     std::ostream& out_;
@@ -191,6 +214,11 @@ private:
     ScenarioResult result_;
     uint64_t keys_printed_ = 0;
     std::map<const LoadedModule*, size_t> drawing_faults_taken_;
+    // The loops started in the run, counted from the sound log after every line and frame, which
+    // keeps only the latest requests.
+    uint64_t sounds_seen_ = 0;
+    uint64_t loops_started_ = 0;
+    bool sounds_lost_ = false;  // more requests at once than the log keeps
 };
 
 std::string kind_name(gauge::ElementKind kind) {
@@ -212,16 +240,18 @@ Runner::Probe Runner::probe(const Words& w, size_t at, size_t& used) {
     if (kind == "keys" || kind == "sounds")
         throw ScenarioError(kind + " is no probe: print " + kind + " prints them, with no word after it");
     if (kind != "cell" && kind != "token" && kind != "value" && kind != "text" && kind != "flags")
-        throw ScenarioError("unknown probe: " + kind + " (cell, token, value, text or flags)");
+        throw ScenarioError("unknown probe: " + quoted_part(kind) + " (cell, token, value, text or flags)");
     if (w.size() <= at + 1) throw ScenarioError(kind + " needs what it names");
     if (kind == "cell") {
         std::string name = w[at + 1];
         host_.cell(name);
         used = 2;
-        return {name, [this, name] { return std::to_string(host_.cell(name)); }, [this, name] { return host_.cell(name); }};
+        return {quoted_part(name), [this, name] { return std::to_string(host_.cell(name)); },
+                [this, name] { return host_.cell(name); }};
     }
     if (kind == "token") {
         int32_t token = parse_int32(w[at + 1]);
+        check_number_token(token);
         used = 2;
         return {"token " + std::to_string(token), [this, token] { return format_number(host_.token(token)); },
                 [this, token] { return host_.token(token); }};
@@ -230,7 +260,7 @@ Runner::Probe Runner::probe(const Words& w, size_t at, size_t& used) {
     std::string gauge = w[at + 1];
     int element = this->element(gauge, w[at + 2]);
     gauge::ElementKind element_kind = host_.element(gauge, element).kind;
-    std::string label = gauge + " " + w[at + 2];
+    std::string label = quoted_part(gauge) + " " + quoted_part(w[at + 2]);
     used = 3;
     if (kind == "value") {
         int source = 1;
@@ -238,7 +268,7 @@ Runner::Probe Runner::probe(const Words& w, size_t at, size_t& used) {
             if (w.size() == at + 4) throw ScenarioError("source needs its number, 1 to " + std::to_string(gauge::MAX_SOURCES));
             source = static_cast<int>(parse_integer(w[at + 4], 1, gauge::MAX_SOURCES));
             used = 5;
-            label += " source " + w[at + 4];
+            label += " source " + quoted_part(w[at + 4]);
         }
         // Only the sources the element's callbacks fill hold a value.
         int sources = expected_callbacks(element_kind);
@@ -268,15 +298,26 @@ void Runner::check(bool ok, const std::string& what, const std::string& expected
     ++result_.expectations;
     if (ok) return;
     ++result_.failures;
-    out_ << "FAILED expect " << shown(what) << ": expected " << shown(expected) << ", found " << shown(found) << "\n";
+    out_ << "FAILED expect " << what << ": expected " << expected << ", found " << found << "\n";
+}
+
+void Runner::note_sounds() {
+    const BoundedLog<SoundRequest>& log = host_.sound().requests;
+    if (sounds_seen_ < log.dropped()) {
+        sounds_lost_ = true;
+        sounds_seen_ = log.dropped();
+    }
+    for (; sounds_seen_ < log.taken(); ++sounds_seen_)
+        if (log[sounds_seen_ - log.dropped()].kind == SoundRequest::LoopStarted) ++loops_started_;
 }
 
 void Runner::run(int frames) {
     for (int i = 0; i < frames; ++i) {
         host_.run_frame();
+        note_sounds();
         if (watches_.empty()) continue;
         out_ << "frame " << host_.frame() << " tick " << format_number(host_.token(TICK_TOKEN)) << ":";
-        for (auto& p : watches_) out_ << " " << shown(p.label) << "=" << p.read();
+        for (auto& p : watches_) out_ << " " << p.label << "=" << p.read();
         out_ << "\n";
     }
     for (auto& fault : host_.guard_faults()) out_ << "FAULT " << shown(fault) << "\n";
@@ -306,7 +347,7 @@ void Runner::print(const Words& w) {
     size_t used = 0;
     Probe p = probe(w, 1, used);
     if (1 + used != w.size()) throw ScenarioError("too many words after print");
-    out_ << shown(p.label) << " = " << p.read() << "\n";
+    out_ << p.label << " = " << p.read() << "\n";
 }
 
 // draw <gauge>|all [day|night|both]: a PNG of each gauge as the last frame left it.
@@ -325,6 +366,7 @@ void Runner::draw(const Words& w) {
     if (w[1] == "panel") return draw_panel(when != "night", when != "day", label);
     std::vector<LoadedModule*> gauges;
     if (w[1] == "all") {
+        if (host_.modules().empty()) throw ScenarioError("draw all with no gauge loaded draws nothing");
         for (auto& m : host_.modules()) gauges.push_back(m.get());
     } else {
         gauges.push_back(&host_.module(w[1]));
@@ -334,7 +376,7 @@ void Runner::draw(const Words& w) {
         for (bool night : {false, true}) {
             if ((night && when == "day") || (!night && when == "night")) continue;
             std::string path = picture_dir_ + "/" + m->name + label + (night ? "-night" : "-day") + ".png";
-            claim_picture(path, "gauge " + m->name + (label.empty() ? "" : " labelled " + label.substr(1)));
+            claim_picture(path, "gauge " + quoted_part(m->name) + (label.empty() ? "" : " labelled " + quoted_part(label.substr(1))));
             write_png(render_gauge(*m, night), path);
             out_ << "picture " << shown(path) << "\n";
         }
@@ -349,7 +391,7 @@ void Runner::claim_picture(const std::string& path, const std::string& owner) {
     static std::map<std::string, std::string> owners;
     auto claimed = owners.emplace(path, owner);
     if (!claimed.second && claimed.first->second != owner)
-        throw ScenarioError(path + " is the picture of " + claimed.first->second + ", drawn before: not of " + owner +
+        throw ScenarioError(quoted_path(path) + " is the picture of " + claimed.first->second + ", drawn before: not of " + owner +
                             " as well (a label that names no other gauge's or window's picture keeps them apart)");
 }
 
@@ -359,8 +401,9 @@ void Runner::check_no_window_named(const std::string& gauge) const {
     if (!panel_) return;
     for (const PanelWindow& window : panel_->windows)
         if (window.name == gauge)
-            throw ScenarioError(panel_->source + ":" + std::to_string(window.line) + ": a window named " + gauge +
-                                ", as this gauge is: their pictures would be one file (" + gauge + "-day.png)");
+            throw ScenarioError(quoted_path(panel_->source) + ":" + std::to_string(window.line) + ": a window named " +
+                                quoted_part(gauge) + ", as this gauge is: their pictures would be one file (" +
+                                quoted_part(gauge + "-day.png") + ")");
 }
 
 // The faults the drawing found since the last draw, each once.
@@ -380,7 +423,8 @@ void Runner::draw_panel(bool day, bool night, const std::string& label) {
         for (bool at_night : {false, true}) {
             if (!(at_night ? night : day)) continue;
             std::string path = picture_dir_ + "/" + window.name + label + (at_night ? "-night" : "-day") + ".png";
-            claim_picture(path, "window " + window.name + (label.empty() ? "" : " labelled " + label.substr(1)));
+            claim_picture(path, "window " + quoted_part(window.name) +
+                                    (label.empty() ? "" : " labelled " + quoted_part(label.substr(1))));
             write_png(render_panel_window(host_, window, at_night), path);
             out_ << "picture " << shown(path) << "\n";
         }
@@ -436,16 +480,27 @@ void Runner::expect(const Words& w) {
         int count = host_.sound().one_shots(w[2]);
         if (w.size() == 5) {
             int times = parse_count(w[4]);
-            check(count == times, "sound " + w[2], std::to_string(times) + " times", std::to_string(count) + " times");
+            check(count == times, "sound " + quoted_part(w[2]), std::to_string(times) + " times", std::to_string(count) + " times");
         } else {
-            check(count > 0, "sound " + w[2], "played", "not played");
+            check(count > 0, "sound " + quoted_part(w[2]), "played", "not played");
         }
+        return;
+    }
+    if (kind == "no-sounds") {
+        need(w, 2, "expect no-sounds");
+        note_sounds();
+        int played = host_.sound().one_shots();
+        if (played == 0 && loops_started_ == 0 && sounds_lost_)
+            throw ScenarioError("cannot tell whether a loop started: more sound requests at once than the log keeps (" +
+                                std::to_string(SoundLog::LOG_CAPACITY) + ")");
+        check(played == 0 && loops_started_ == 0, "no-sounds", "no sound played",
+              std::to_string(played) + " played, " + std::to_string(loops_started_) + " loops started");
         return;
     }
     if (kind == "playing" || kind == "silent") {
         need(w, 3, "expect playing|silent <sound name>");
         bool playing = host_.sound().is_playing(w[2]);
-        check(playing == (kind == "playing"), kind + " " + w[2], kind, playing ? "playing" : "silent");
+        check(playing == (kind == "playing"), kind + " " + quoted_part(w[2]), kind, playing ? "playing" : "silent");
         return;
     }
     if (kind == "shown" || kind == "hidden" || kind == "bright" || kind == "dim") {
@@ -455,7 +510,7 @@ void Runner::expect(const Words& w) {
                   : kind == "hidden" ? (e.image_flags & gauge::IMAGE_HIDDEN) != 0
                   : kind == "bright" ? (e.image_flags & gauge::IMAGE_BRIGHT) != 0
                                      : !(e.image_flags & gauge::IMAGE_BRIGHT);
-        check(ok, w[2] + " " + w[3] + " " + kind, kind, flags_of(e));
+        check(ok, quoted_part(w[2]) + " " + quoted_part(w[3]) + " " + kind, kind, flags_of(e));
         return;
     }
     size_t used = 0;
@@ -463,17 +518,19 @@ void Runner::expect(const Words& w) {
     if (w.size() != 2 + used) throw ScenarioError("usage: expect " + kind + " ... <expected value>");
     const std::string& expected = w.back();
     if (kind == "text") {
-        check(host_.text(w[2], element(w[2], w[3])) == expected, p.label, "\"" + expected + "\"", p.read());
+        check(host_.text(w[2], element(w[2], w[3])) == expected, p.label, "\"" + quoted_part(expected) + "\"", p.read());
         return;
     }
     double want = parse_number(expected);
     double got = p.number();
+    // Within 1e-9 of the value, relative past 1; an infinity only itself, which any finite value
+    // would be within an infinite bound of.
     bool ok = (std::isnan(want) && std::isnan(got)) || want == got ||
-              std::fabs(want - got) <= 1e-9 * std::fmax(1.0, std::fabs(want));
-    check(ok, p.label, expected, p.read());
+              (std::isfinite(want) && std::fabs(want - got) <= 1e-9 * std::fmax(1.0, std::fabs(want)));
+    check(ok, p.label, quoted_part(expected), p.read());
 }
 
-void Runner::line(const Words& w) {
+void Runner::carry_out(const Words& w) {
     const std::string& c = w[0];
     if (c == "load") {
         if (w.size() < 2) throw ScenarioError("usage: load <gauge>...");
@@ -502,7 +559,9 @@ void Runner::line(const Words& w) {
         host_.preset(w[1], parse_int32(w[2]));
     } else if (c == "token") {
         need(w, 3, "token <number> <value>");
-        host_.set_token(parse_int32(w[1]), parse_number(w[2]));
+        int32_t token = parse_int32(w[1]);
+        check_number_token(token);
+        host_.set_token(token, parse_number(w[2]));
     } else if (c == "token-text") {
         need(w, 3, "token-text <number> \"<text>\"");
         host_.set_token_text(parse_int32(w[1]), w[2]);
@@ -588,9 +647,13 @@ std::string accepted_fault_line(const std::string& line) {
     bool element_named = names.size() == 2 || (names.size() == 3 && names[1] == "element" && is_whole(names[2], false));
     if (!element_named || line.compare(start, names[0].size(), names[0]) != 0) throw std::runtime_error(form);
     if (names.size() == 3 && (names[2][0] < '1' || names[2][0] > '9'))  // a sign, 0, or a leading 0
-        throw std::runtime_error("element " + names[2] + ": elements are numbered from 1, as the drawing writes them");
+        throw std::runtime_error("element " + quoted_part(names[2]) + ": elements are numbered from 1, as the drawing writes them");
     std::string name = names[0] + " " + names[1] + (names.size() == 3 ? " " + names[2] : "");
-    return name + " " + line.substr(open, line.find_last_not_of(" \t", reason - 1) - open + 1);
+    std::string text = line.substr(open, line.find_last_not_of(" \t", reason - 1) - open + 1);
+    // The host writes a double quote of a fault's text out, so that the text ends at the next one.
+    if (text.find('"', 1) != text.size() - 1)
+        throw std::runtime_error("a double quote within the text, which a fault writes as \\x22");
+    return name + " " + text;
 }
 
 }  // namespace
@@ -598,13 +661,15 @@ std::string accepted_fault_line(const std::string& line) {
 std::vector<std::string> read_accepted_faults(const std::string& path) {
     std::string opened = with_slashes(path);
     std::string fault = text_file_fault(opened, "a list of accepted drawing faults", MAX_ACCEPTED_FAULTS_BYTES);
-    if (!fault.empty()) throw ScenarioError("cannot read " + shown(path) + ": " + fault);
+    if (!fault.empty()) throw ScenarioError("cannot read " + quoted_path(path) + ": " + fault);
     std::ifstream in(opened, std::ios::binary);
-    if (!in) throw ScenarioError("cannot read " + shown(path) + ": " + std::strerror(errno));
+    if (!in) throw ScenarioError("cannot read " + quoted_path(path) + ": " + std::strerror(errno));
     std::vector<std::string> accepted;
     std::string line;
     for (int number = 1;; ++number) {
-        auto fail = [&](const std::string& what) { return ScenarioError(shown(path + ":" + std::to_string(number) + ": " + what)); };
+        auto fail = [&](const std::string& what) {
+            return ScenarioError(quoted_path(path) + ":" + std::to_string(number) + ": " + what);
+        };
         try {
             if (!next_line(in, line, number)) break;
         } catch (const std::exception& e) {
@@ -617,34 +682,56 @@ std::vector<std::string> read_accepted_faults(const std::string& path) {
             throw fail(std::string(e.what()) + ": " + quoted_part(line));
         }
     }
-    if (in.bad()) throw ScenarioError("cannot read " + shown(path) + ": " + std::strerror(errno));
+    if (in.bad()) throw ScenarioError("cannot read " + quoted_path(path) + ": " + std::strerror(errno));
     return accepted;
 }
 
+// A fault's text, in double quotes, holds none: the fault's name ends at the second.
 bool accepted_fault(const std::vector<std::string>& accepted, const std::string& fault) {
-    for (const std::string& name : accepted)
-        if (fault.compare(0, name.size(), name) == 0 && fault.compare(name.size(), 2, ": ") == 0) return true;
+    size_t open = fault.find('"');
+    size_t close = open == std::string::npos ? open : fault.find('"', open + 1);
+    if (close == std::string::npos || fault.compare(close + 1, 2, ": ") != 0) return false;
+    const std::string name = fault.substr(0, close + 1);
+    for (const std::string& entry : accepted)
+        if (entry == name) return true;
     return false;
 }
 
 ScenarioResult run_scenario(std::istream& in, std::ostream& out, const std::string& source_name,
                             const std::string& module_dir, const std::string& picture_dir) {
     Runner runner(out, module_dir, picture_dir, folder_of(source_name));
-    std::string text;
-    for (int number = 1;; ++number) {
+    const std::string source = quoted_path(source_name);
+    // What the line's error names, then what the modules did as the host ended: the host ends once
+    // the error is known, so that a module's fault at its end comes after it.
+    auto stopped = [&](const std::string& where, const std::string& what) {
+        std::string message = source + where + ": " + without_unseen(what);
         try {
-            if (!next_line(in, text, number)) break;
+            runner.end_host();
+        } catch (const std::exception& e) {
+            message += " (and as the host ended, " + without_unseen(e.what()) + ")";
+        }
+        return ScenarioError(message);
+    };
+    std::string text;
+    uint64_t bytes = 0;  // counted as read: a file that grows as it runs is held to the bound too
+    for (int number = 1;; ++number) {
+        const std::string where = ":" + std::to_string(number);
+        try {
+            if (!next_line(in, text, number, &bytes)) break;
+            if (bytes > MAX_SCENARIO_BYTES)
+                throw ScenarioError("the scenario runs past " + std::to_string(MAX_SCENARIO_BYTES) +
+                                    " bytes, the longest a scenario file may be");
             std::vector<std::string> words = split_words(text);
             if (!words.empty()) runner.line(words);
         } catch (const std::exception& e) {
-            throw ScenarioError(shown(source_name + ":" + std::to_string(number) + ": " + e.what()));
+            throw stopped(where, e.what());
         }
     }
-    if (in.bad()) throw ScenarioError(shown(source_name) + ": cannot read the scenario");
+    if (in.bad()) throw stopped("", "cannot read the scenario");
     try {
         runner.end_host();
     } catch (const std::exception& e) {
-        throw ScenarioError(shown(source_name + ": " + e.what()));
+        throw ScenarioError(source + ": " + without_unseen(e.what()));
     }
     return runner.result();
 }

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <istream>
 #include <stdexcept>
+#include <vector>
 
 namespace host {
 namespace {
@@ -20,12 +21,27 @@ bool has_drive(const std::string& path) {
 
 }  // namespace
 
+namespace {
+
+// A CR is a line's end only before its LF: in a file whose lines end in a CR alone, the first line
+// would hold the whole file, and a comment there would run nothing and pass.
+[[noreturn]] void fail_on_lone_cr(const std::string& line) {
+    throw std::runtime_error("a CR (\\r) that ends no line, as if lines ended in CR alone (they end in LF or CR LF): " +
+                             quoted_part(line));
+}
+
+}  // namespace
+
 std::vector<std::string> split_words(const std::string& line) {
     std::vector<std::string> words;
     size_t i = 0;
     while (i < line.size()) {
         while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
-        if (i >= line.size() || line[i] == '#') break;
+        if (i >= line.size()) break;
+        if (line[i] == '#') {
+            if (line.find('\r', i) != std::string::npos) fail_on_lone_cr(line);
+            break;
+        }
         std::string word;
         if (line[i] == '"') {
             ++i;
@@ -42,15 +58,21 @@ std::vector<std::string> split_words(const std::string& line) {
                 }
             }
             if (!closed) throw std::runtime_error("unterminated quoted text");
+            // "a"b would read as two words.
+            if (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '#')
+                throw std::runtime_error("a quoted word runs on past its closing quote: " + quoted_part(line.substr(i - 1)));
         } else {
-            while (i < line.size() && line[i] != ' ' && line[i] != '\t') word += line[i++];
+            for (; i < line.size() && line[i] != ' ' && line[i] != '\t'; ++i) {
+                if (line[i] == '\r') fail_on_lone_cr(line);
+                word += line[i];
+            }
         }
         words.push_back(word);
     }
     return words;
 }
 
-bool next_line(std::istream& in, std::string& line, int number) {
+bool next_line(std::istream& in, std::string& line, int number, uint64_t* bytes_read) {
     line.clear();
     if (!in.good()) {
         in.setstate(std::ios::failbit);
@@ -66,6 +88,7 @@ bool next_line(std::istream& in, std::string& line, int number) {
             if (line.empty()) return false;
             break;
         }
+        if (bytes_read) ++*bytes_read;
         if (c == '\n') break;
         if (line.size() > MAX_LINE_BYTES) {  // the longest line and its CR are taken, no more
             too_long = true;
@@ -142,33 +165,62 @@ std::string written_out(uint32_t code) {
 
 namespace {
 
-// `text` as shown, or its first `characters` characters so shown then "..." (`characters` 0: all).
-std::string shown_within(const std::string& text, size_t characters) {
-    std::string out;
-    size_t count = 0;
-    for (size_t i = 0; i < text.size(); ++count) {
-        if (characters && count == characters) return out + "...";
+// The characters of a text, each as a message writes it out.
+std::vector<std::string> written_characters(const std::string& text, bool backslash) {
+    std::vector<std::string> out;
+    for (size_t i = 0; i < text.size();) {
         uint32_t code = 0;
         size_t length = utf8_sequence(text, i, code);
         if (length == 0) {  // a byte that is not UTF-8: a terminal would show a replacement mark
             char escaped[8];
             std::snprintf(escaped, sizeof escaped, "\\x%02X", static_cast<unsigned char>(text[i]));
-            out += escaped;
+            out.push_back(escaped);
             ++i;
             continue;
         }
-        if (unseen(code)) out += written_out(code);
-        else out.append(text, i, length);
+        if (unseen(code)) out.push_back(written_out(code));
+        else if (backslash && code == '\\') out.push_back("\\\\");
+        else out.push_back(text.substr(i, length));
         i += length;
     }
     return out;
 }
 
+enum class Keep { Whole, Start, End };
+
+std::string quoted(const std::string& text, Keep keep, bool backslash = true) {
+    // Past a bound, no more than the characters kept are looked at.
+    const size_t looked_at = 4 * (QUOTED_CHARACTERS + 1);
+    std::string part = text;
+    if (keep == Keep::Start && text.size() > looked_at) part = text.substr(0, looked_at);
+    if (keep == Keep::End && text.size() > looked_at) part = text.substr(text.size() - looked_at);
+    std::vector<std::string> characters = written_characters(part, backslash);
+    // A part cut in the middle of a character reads that character as bytes that are not UTF-8,
+    // which lie past what is kept.
+    bool more = part.size() < text.size() || (keep != Keep::Whole && characters.size() > QUOTED_CHARACTERS);
+    std::string out;
+    if (keep == Keep::Whole || !more) {
+        for (const std::string& c : characters) out += c;
+        return out;
+    }
+    if (keep == Keep::Start) {
+        for (size_t k = 0; k < QUOTED_CHARACTERS; ++k) out += characters[k];
+        return out + "...";
+    }
+    out = "...";
+    for (size_t k = characters.size() - QUOTED_CHARACTERS; k < characters.size(); ++k) out += characters[k];
+    return out;
+}
+
 }  // namespace
 
-std::string shown(const std::string& text) { return shown_within(text, 0); }
+std::string shown(const std::string& text) { return quoted(text, Keep::Whole); }
 
-std::string quoted_part(const std::string& text) { return shown_within(text, QUOTED_CHARACTERS); }
+std::string quoted_part(const std::string& text) { return quoted(text, Keep::Start); }
+
+std::string quoted_path(const std::string& path) { return quoted(path, Keep::End); }
+
+std::string without_unseen(const std::string& message) { return quoted(message, Keep::Whole, false); }
 
 bool is_folder_separator(char c) { return c == '/' || c == '\\'; }
 

@@ -10,7 +10,9 @@
 namespace host {
 
 // Splits a line into words at spaces and tabs; `#` outside a word starts a comment; a word in
-// double quotes may hold spaces and \" or \\. Throws std::runtime_error for an unclosed quote.
+// double quotes may hold spaces, a CR, and \" or \\. Throws std::runtime_error for an unclosed
+// quote, a closing quote that a word runs on past, and a CR outside quotes (a file whose lines end
+// in a CR alone).
 std::vector<std::string> split_words(const std::string& line);
 
 // The longest line the host reads from any of its text files: a hundred times the longest that the
@@ -21,22 +23,33 @@ constexpr size_t MAX_LINE_BYTES = 4096;
 // The next line of a text file, without its line end: LF or CR LF alike, so that a file reads the
 // same in every form of the host. Line 1 may not start with a UTF-8 byte-order mark, which no
 // editor shows, no line may hold a NUL byte, and none may run past MAX_LINE_BYTES: std::runtime_error
-// says what it found, quoting the line's start.
-bool next_line(std::istream& in, std::string& line, int number);
+// says what it found, quoting the line's start. `bytes_read`, when given, grows by the bytes taken
+// from the file, the line end's among them.
+bool next_line(std::istream& in, std::string& line, int number, uint64_t* bytes_read = nullptr);
 
-// The text with what a terminal would not show written out: CR and tab as \r and \t, the other C0
-// controls and DEL as \xHH, the C1 controls, the Unicode format characters (a byte-order mark, a
-// zero-width space, the bidirectional controls), every other character that shows nothing (the
-// default-ignorable ones, such as the variation selectors and the Hangul fillers, and the blank
-// Braille pattern) and every space but the plain one as \uXXXX (or \UXXXXXXXX past U+FFFF), and a
-// byte that is not UTF-8 as \xHH. Other text is kept as it is, so
-// that a message may be shown twice.
+// How every message and the trace quote a text they were given: what a terminal would not show
+// written out, CR and tab as \r and \t, the other C0 controls and DEL as \xHH, the C1 controls,
+// the Unicode format characters (a byte-order mark, a zero-width space, the bidirectional
+// controls), every other character that shows nothing (the default-ignorable ones, such as the
+// variation selectors and the Hangul fillers, and the blank Braille pattern) and every space but
+// the plain one as \uXXXX (or \UXXXXXXXX past U+FFFF), a byte that is not UTF-8 as \xHH, and a
+// backslash as \\, so that a text holding the four characters \x1B reads otherwise than one
+// holding an ESC. Other text is kept as it is.
+//
+// `shown` quotes a text whole: a value the trace prints (a gauge's text, a sound's name).
 std::string shown(const std::string& text);
 
-// At most the first QUOTED_CHARACTERS characters of a text, shown as `shown` shows them, then "..."
-// when there is more: what a message quotes of a line, which may be as long as a line may be.
+// What a message quotes of a word, a line or a name, which may be as long as a line may be: at
+// most the first QUOTED_CHARACTERS characters, quoted as `shown` quotes them, then "..." when
+// there is more. `quoted_path` keeps a path's last characters instead, "..." before them, where a
+// path's file name is.
 constexpr size_t QUOTED_CHARACTERS = 60;
 std::string quoted_part(const std::string& text);
+std::string quoted_path(const std::string& path);
+
+// A message formed elsewhere, whose parts may not have been quoted: only what a terminal would not
+// show is written out, a backslash kept, so that the parts quoted already read as quoted once.
+std::string without_unseen(const std::string& message);
 
 // Paths: '/' and '\' both separate folders, in every form, and "C:" starts a path with a drive.
 bool is_folder_separator(char c);

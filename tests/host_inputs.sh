@@ -42,6 +42,7 @@ printf 'run 5\0garbage\n' >> nul-in-number.scn
 printf 'run 1\r\r\n' >> carriage-return.scn
 printf 'fly\001\n' >> control-character.scn
 printf '\xEF\xBB\xBF# a byte-order mark first\nload ryxvsi\n' > byte-order-mark.scn
+printf '# lines ending in CR alone\rload ryxvsi\rexpect cell lbus 5\r' >> lone-cr.scn
 # Files past the bounds of a line or a file.
 head -c 1000000 /dev/zero >> nul-line.scn
 { head -c 4000 /dev/zero; printf '\n'; } >> nul-short-line.scn
@@ -152,6 +153,7 @@ for scenario in made/*.scn; do
   if [ -n "$arguments" ]; then args=($arguments); else args=("$scenario"); fi
   case "$output" in
     closed) timeout 60 "${host[@]}" "${args[@]}" 2>output.txt </dev/null >&- ;;
+    "pipe closed") timeout 60 "${host[@]}" "${args[@]}" 2>output.txt </dev/null | head -c1 >/dev/null ;;
     ?*) timeout 60 "${host[@]}" "${args[@]}" 2>output.txt </dev/null >"$output" ;;
     *) timeout 60 "${host[@]}" "${args[@]}" >output.txt 2>&1 </dev/null ;;
   esac

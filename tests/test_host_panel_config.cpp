@@ -373,14 +373,15 @@ TEST_F(PanelConfigScenario, DrawPanelWritesOnePicturePerWindow) {
     EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 5) << out;
 }
 
-// Backslashes part folders as slashes do, in the scenario's name and in the panel line alike.
+// Backslashes part folders as slashes do, in the scenario's name and in the panel line alike; the
+// trace writes each out, as it writes every backslash.
 TEST_F(PanelConfigScenario, AScenarioNamedWithBackslashesFindsItsPanelFileInItsFolder) {
     std::string backslashed = dir_ + "scenarios\\test.scn";
     std::replace(backslashed.begin(), backslashed.end(), '/', '\\');
     std::istringstream in("panel ..\\panels\\good.cfg\n");
     std::ostringstream out;
     host::run_scenario(in, out, backslashed, FIXTURE_DIR, dir_ + "pictures");
-    EXPECT_NE(out.str().find("panel ..\\panels\\good.cfg: 2 gauges in 2 windows"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("panel ..\\\\panels\\\\good.cfg: 2 gauges in 2 windows"), std::string::npos) << out.str();
 }
 
 TEST_F(PanelConfigScenario, LinesThatCannotBeCarriedOutNameTheirLine) {

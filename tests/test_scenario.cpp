@@ -134,6 +134,12 @@ TEST(Scenario, WholeNumbersOutsideWhatTheyFeedFailTheLine) {
         "second 60",
         "second -1",
         "run 1000001",
+        "token 753 1e-400",                     // would be 0
+        "expect token 753 -1e-400",
+        "token 753 9007199254740993",           // would be 9007199254740992
+        "token 753 -9007199254740993",
+        "expect token 753 9007199254740993",
+        "token 24 0x20000000000001",
     };
     for (const char* line : cases) {
         try {
@@ -194,20 +200,24 @@ token 753 1.5e2
 expect token 753 150
 token 753 .5
 expect token 753 0.5
-token 753 1e-400
+token 753 0.0e-400
 expect token 753 0
+token 753 9007199254740992
+expect token 753 0x20000000000000
+token 753 1e16
+expect token 753 1e16
 run 08
 expect key 0x1039f 1 times 0
 expect key 66463 01 times 0
 )",
                                  &out);
     EXPECT_EQ(r.failures, 0) << out;
-    EXPECT_EQ(r.expectations, 10);
+    EXPECT_EQ(r.expectations, 12);
     EXPECT_NE(out.find("token 74 = 1000"), std::string::npos) << "labelled by the token it reads: " << out;
 }
 
 TEST(Scenario, CommandsThatTakeNoWordsRefuseExtraOnes) {
-    for (const char* command : {"pause", "resume", "no-sound-library", "unwatch", "expect no-keys"}) {
+    for (const char* command : {"pause", "resume", "no-sound-library", "unwatch", "expect no-keys", "expect no-sounds"}) {
         try {
             run(std::string(command) + " now\n");
             ADD_FAILURE() << command;
@@ -247,7 +257,7 @@ TEST(Scenario, WhatATerminalWouldNotShowIsWrittenOut) {
         std::string text;
         const char* message;
     } cases[] = {
-        {"run 1\r\r\n", "test.scn:1: not a whole number: 1\\r"},
+        {"run 1\r\r\n", "test.scn:1: a CR (\\r) that ends no line, as if lines ended in CR alone (they end in LF or CR LF): run 1\\r"},
         {"\xEF\xBB\xBFload ryxfixture\n", "test.scn:1: the file starts with a UTF-8 byte-order mark (\\uFEFF)"},
         {"run 1\n\xEF\xBB\xBFrun 1\n", "test.scn:2: unknown command: \\uFEFFrun"},
         {"fly\x01\x7F\n", "test.scn:1: unknown command: fly\\x01\\x7F"},
@@ -399,13 +409,14 @@ TEST(Scenario, AProbeOfWhatAnElementDoesNotHaveFailsTheLine) {
 }
 
 // Every character a terminal would not show, or that would move what follows, is written out; the
-// rest of the text, UTF-8 included, is kept, and a text shown twice reads as shown once.
+// rest of the text, UTF-8 included, is kept. A message formed elsewhere has only those written out,
+// so that it reads the same written out twice.
 TEST(Words, WhatATerminalWouldNotShowIsWrittenOut) {
     struct Case {
         std::string text;
         const char* shown;
     } cases[] = {
-        {"plain text, \xC2\xB0 and \xE2\x80\x94 \\r", "plain text, \xC2\xB0 and \xE2\x80\x94 \\r"},
+        {"plain text, \xC2\xB0 and \xE2\x80\x94 r", "plain text, \xC2\xB0 and \xE2\x80\x94 r"},
         {"a\rb\tc\nd\x1B[2J\x7F", "a\\rb\\tc\\x0Ad\\x1B[2J\\x7F"},
         {std::string("nul\0", 4), "nul\\x00"},
         {"5\xE2\x80\x8B", "5\\u200B"},                        // zero-width space
@@ -424,8 +435,31 @@ TEST(Words, WhatATerminalWouldNotShowIsWrittenOut) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(host::shown(c.text), c.shown);
-        EXPECT_EQ(host::shown(host::shown(c.text)), c.shown);
+        EXPECT_EQ(host::without_unseen(c.text), c.shown);
+        EXPECT_EQ(host::without_unseen(host::shown(c.text)), c.shown);
     }
+}
+
+// A backslash is written out too, so that the four characters \x1B read otherwise than an ESC; a
+// message formed elsewhere keeps its backslashes, so that the parts it quoted read as quoted once.
+TEST(Words, ABackslashIsWrittenOutSoThatAnEscapeReadsAsOne) {
+    struct Case {
+        std::string text;
+        const char* shown;
+        const char* without_unseen;
+    } cases[] = {
+        {"\x1B[2J", "\\x1B[2J", "\\x1B[2J"},
+        {"\\x1B[2J", "\\\\x1B[2J", "\\x1B[2J"},
+        {"sound\\ryxcab\\click.wav", "sound\\\\ryxcab\\\\click.wav", "sound\\ryxcab\\click.wav"},
+        {"C:\\a\tb", "C:\\\\a\\tb", "C:\\a\\tb"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(host::shown(c.text), c.shown) << c.text;
+        EXPECT_EQ(host::quoted_part(c.text), c.shown) << c.text;
+        EXPECT_EQ(host::without_unseen(c.text), c.without_unseen) << c.text;
+        EXPECT_EQ(host::without_unseen(host::quoted_part(c.text)), c.shown) << c.text;
+    }
+    EXPECT_NE(host::shown("\x1B"), host::shown("\\x1B"));
 }
 
 // A message quotes the start of a text, as shown, and says when there is more.
@@ -446,6 +480,21 @@ TEST(Words, AMessageQuotesAShortPartOfALine) {
         {std::string(59, 'x') + "\xE2\x80\x94\xE2\x80\x94", std::string(59, 'x') + "\xE2\x80\x94..."},  // whole characters
     };
     for (const Case& c : cases) EXPECT_EQ(host::quoted_part(c.text), c.quoted);
+}
+
+// A path is quoted by its end, where its file name is.
+TEST(Words, AMessageQuotesTheEndOfALongPath) {
+    const std::string folder(200, 'f');
+    struct Case {
+        std::string path;
+        std::string quoted;
+    } cases[] = {
+        {"scenarios/flight-glass.scn", "scenarios/flight-glass.scn"},
+        {folder + "/" + std::string(59, 'x'), ".../" + std::string(59, 'x')},
+        {std::string(10000, '/') + "a\x1B.scn", "..." + std::string(54, '/') + "a\\x1B.scn"},
+        {std::string(5000, 'x') + "\xE2\x80\x94" + std::string(59, 'y'), "...\xE2\x80\x94" + std::string(59, 'y')},
+    };
+    for (const Case& c : cases) EXPECT_EQ(host::quoted_path(c.path), c.quoted);
 }
 
 // A line is read up to its bound: one past it is refused however long it runs, and nothing more is
@@ -571,14 +620,19 @@ TEST(AcceptedFaults, EachLineNamesOneFaultWhole) {
     std::string file = ::testing::TempDir() + "accepted-faults.txt";
     auto write = [&](const std::string& text) { std::ofstream(file, std::ios::binary) << text; };
     write("// a comment\n\n  // another\nryxcaws1 line \"XX\"  // too wide\r\n"
-          "ryxfmc element 12 \"a \"quoted\" text\" // its box is short\n");
+          "ryxfmc element 12 \"a \\x22quoted\\x22 text\" // its box is short\n"
+          "ryxfmc waypoint \"WAYPOINTWIDE\" // as wide as the identifier may be\n");
     std::vector<std::string> accepted = host::read_accepted_faults(file);
-    EXPECT_EQ(accepted, (std::vector<std::string>{"ryxcaws1 line \"XX\"", "ryxfmc element 12 \"a \"quoted\" text\""}));
+    EXPECT_EQ(accepted, (std::vector<std::string>{"ryxcaws1 line \"XX\"", "ryxfmc element 12 \"a \\x22quoted\\x22 text\"",
+                                                  "ryxfmc waypoint \"WAYPOINTWIDE\""}));
     EXPECT_TRUE(host::accepted_fault(accepted, "ryxcaws1 line \"XX\": wider than its box"));
-    EXPECT_TRUE(host::accepted_fault(accepted, "ryxfmc element 12 \"a \"quoted\" text\": taller than its box"));
+    EXPECT_TRUE(host::accepted_fault(accepted, "ryxfmc element 12 \"a \\x22quoted\\x22 text\": taller than its box"));
+    // A fault's text writes a double quote out, so that an entry names the text whole.
     for (const char* other : {"ryxcaws1 line \"XXX\": wider than its box", "ryxcaws1 line \"X\": wider than its box",
                               "ryxcaws2 line \"XX\": wider than its box", "ryxcaws1 lines \"XX\": wider than its box",
-                              "ryxcaws1 line \"XX\"", "ryxcaws1 line \"XX\"x: wider"})
+                              "ryxcaws1 line \"XX\"", "ryxcaws1 line \"XX\"x: wider",
+                              "ryxfmc waypoint \"WAYPOINTWIDE\\x22: zz\": wider than its box",
+                              "ryxfmc waypoint \"WAYPOINTWIDE: zz\": wider than its box"})
         EXPECT_FALSE(host::accepted_fault(accepted, other)) << other;
 
     struct Case {
@@ -596,6 +650,8 @@ TEST(AcceptedFaults, EachLineNamesOneFaultWhole) {
         {"ryxcaws1 element -5 \"XX\" // below the face\n", ":1: element -5: elements are numbered from 1"},
         {"ryxcaws1 element 0 \"XX\" // below the face\n", ":1: element 0: elements are numbered from 1"},
         {"\xEF\xBB\xBFryxcaws1 line \"XX\" // a byte-order mark\n", ":1: the file starts with a UTF-8 byte-order mark"},
+        {"ryxfmc element 12 \"a \"quoted\" text\" // raw quotes\n",
+         ":1: a double quote within the text, which a fault writes as \\x22: ryxfmc element 12"},
     };
     for (const Case& c : bad) {
         write(c.text);
@@ -615,6 +671,123 @@ TEST(AcceptedFaults, EachLineNamesOneFaultWhole) {
             EXPECT_NE(std::string(e.what()).find("cannot read " + path + ": "), std::string::npos) << e.what();
         }
     }
+}
+
+// An infinite expectation is met only by the same infinity: no finite value lies within an
+// infinite bound of it.
+TEST(Scenario, AnInfiniteExpectationIsMetOnlyByItself) {
+    struct Case {
+        const char* value;
+        const char* expected;
+        bool met;
+    } cases[] = {
+        {"inf", "inf", true},          {"-inf", "-inf", true},    {"1e308", "inf", false},
+        {"-1e308", "-inf", false},     {"0", "inf", false},       {"-inf", "inf", false},
+        {"inf", "-inf", false},        {"nan", "inf", false},     {"inf", "1e308", false},
+        {"1.7976931348623157e308", "1.7976931348623157e308", true},
+    };
+    for (const Case& c : cases) {
+        std::string out;
+        host::ScenarioResult r = run(std::string("token 753 ") + c.value + "\nexpect token 753 " + c.expected + "\n", &out);
+        EXPECT_EQ(r.failures == 0, c.met) << c.value << " against " << c.expected << ": " << out;
+    }
+}
+
+// `expect no-sounds`: no one-shot and no loop in the whole run, however many requests the sound
+// log no longer keeps. The fixture's rectangle 1 clicks; its test cell starts a loop, stopped
+// (silently, while none plays) at every other frame.
+TEST(Scenario, NoSoundsMeansNoneInTheWholeRun) {
+    const std::string past_the_log = std::to_string(host::SoundLog::LOG_CAPACITY + 100);
+    struct Case {
+        std::string lines;
+        const char* found;  // nullptr: met
+    } cases[] = {
+        {"run " + past_the_log + "\n", nullptr},
+        {"click ryxfixture 1\n", "found 1 played, 0 loops started"},
+        {"cell test 1\nrun 1\ncell test 0\nrun " + past_the_log + "\n", "found 0 played, 1 loops started"},
+    };
+    for (const Case& c : cases) {
+        std::string out;
+        host::ScenarioResult r = run("load ryxfixture\n" + c.lines + "expect no-sounds\n", &out);
+        EXPECT_EQ(r.expectations, 1) << c.lines;
+        if (!c.found) {
+            EXPECT_EQ(r.failures, 0) << c.lines << out;
+            continue;
+        }
+        EXPECT_EQ(r.failures, 1) << c.lines;
+        EXPECT_NE(out.find(std::string("FAILED expect no-sounds: expected no sound played, ") + c.found), std::string::npos)
+            << c.lines << out;
+    }
+}
+
+// Lines the host would take otherwise than they read: each is refused with what it is.
+TEST(Scenario, LinesThatWouldReadAsSomethingElseAreRefused) {
+    struct Case {
+        std::string text;
+        const char* message;
+    } cases[] = {
+        // A file whose lines end in CR alone: its first line, a comment, would hold the whole file.
+        {"# lone CR line ends\rload ryxfixture\rexpect cell tcpepr 99\r", "test.scn:1: a CR (\\r) that ends no line"},
+        {"load ryxfixture\rrun 1\n", "test.scn:1: a CR (\\r) that ends no line"},
+        {"load \"ryxfixture\"ryxbare\n", "test.scn:1: a quoted word runs on past its closing quote: \"ryxbare"},
+        {"token 839 5\n", "test.scn:1: token 839 is a text, which token-text 839 \"<text>\" sets"},
+        {"print token 839\n", "test.scn:1: token 839 is a text"},
+        {"draw all day\n", "test.scn:1: draw all with no gauge loaded draws nothing"},
+    };
+    for (const Case& c : cases) {
+        std::string message = refusal(c.text);
+        EXPECT_NE(message.find(c.message), std::string::npos) << c.text << ": " << message;
+    }
+    // A CR within quotes is the word's own, and a comment may follow a quoted word.
+    std::string out;
+    EXPECT_EQ(run("echo \"a\rb\"# said\n", &out).failures, 0);
+    EXPECT_EQ(out, "a\\rb\n");
+}
+
+// The scenario's bound is kept on what is read, so that a file that grows while it runs is held
+// to it too.
+TEST(Scenario, AScenarioIsReadNoFurtherThanItsBound) {
+    std::string comments;
+    while (comments.size() <= host::MAX_SCENARIO_BYTES) comments += "# a comment line\n";
+    std::string message = refusal(comments + "fly\n");
+    const std::string line = std::to_string(host::MAX_SCENARIO_BYTES / 17 + 1);
+    EXPECT_EQ(message, "test.scn:" + line + ": the scenario runs past 4194304 bytes, the longest a scenario file may be");
+    const size_t lines_within = host::MAX_SCENARIO_BYTES / 17 - 1;  // and room for the last line
+    EXPECT_EQ(refusal(comments.substr(0, 17 * lines_within) + "fly\n"),
+              "test.scn:" + std::to_string(lines_within + 1) + ": unknown command: fly");
+}
+
+// A module that throws at its end, after a line failed, is named after the line's own error.
+TEST(Scenario, AFaultAtTheHostsEndComesAfterTheLinesError) {
+    EXPECT_EQ(refusal("load ryxthrows_exception\ntoken 9999 6\nfly\n"),
+              "test.scn:3: unknown command: fly (and as the host ended, ryxthrows_exception: pre-kill threw: boom)");
+    EXPECT_EQ(refusal("load ryxthrows_exception\ntoken 9999 6\n"), "test.scn: ryxthrows_exception: pre-kill threw: boom");
+}
+
+// Every word a message quotes is quoted within its bound, however long the word, and an escape
+// written in a word reads otherwise than the character.
+TEST(Scenario, AMessageQuotesEveryWordWithinItsBound) {
+    const std::string long_word(2000, 'w');  // twice within a line
+    const std::string quoted = std::string(host::QUOTED_CHARACTERS, 'w') + "...";
+    const char* lines[] = {
+        "order ryxfixture %s", "order %s %s",      "cell %s 1",          "unregister %s",
+        "print %s ryxfixture 1", "print cell %s",  "expect shown ryxfixture %s", "expect shown %s 1",
+        "click %s 1",          "print text %s face", "token 753 1e-4%s", "panel %s",
+        "draw %s",
+    };
+    for (const char* form : lines) {
+        std::string line = form;
+        for (size_t at; (at = line.find("%s")) != std::string::npos;) line.replace(at, 2, long_word);
+        std::string message = refusal("load ryxfixture\n" + line + "\n");
+        EXPECT_NE(message, "") << form;
+        EXPECT_LT(message.size(), 400u) << form << ": " << message;
+        EXPECT_EQ(message.find(std::string(host::QUOTED_CHARACTERS + 1, 'w')), std::string::npos) << form << ": " << message;
+    }
+    std::string out;
+    run("load ryxfixture\nexpect playing " + long_word + "\n", &out);
+    EXPECT_EQ(out, "FAILED expect playing " + quoted + ": expected playing, found silent\n");
+    EXPECT_EQ(refusal("fly\\x1B\n"), "test.scn:1: unknown command: fly\\\\x1B");
+    EXPECT_EQ(refusal("fly\x1B\n"), "test.scn:1: unknown command: fly\\x1B");
 }
 
 }  // namespace
