@@ -97,6 +97,9 @@ cp "$modules/ryxadisteam.gau" beside/unseen-place/
 [ -d "$modules/ryxadisteam.bitmaps" ] && cp -R "$modules/ryxadisteam.bitmaps" beside/unseen-place/
 sed 's/^sphere /sph\x1B]0;title\x07ere /' "$modules/ryxadisteam.places" > beside/unseen-place/ryxadisteam.places
 cp "$modules/../test-modules/ryxfaricon.gau" "$modules/../test-modules/ryxfarrect.gau" far/
+mkdir -p drawfaults
+cp "$modules/../test-modules/ryxdrawfaults.gau" "$modules/../test-modules/ryxdrawfaults.places" drawfaults/
+[ -d "$modules/../test-modules/ryxdrawfaults.bitmaps" ] && cp -R "$modules/../test-modules/ryxdrawfaults.bitmaps" drawfaults/
 # The native form reads a gauge's bitmaps from <module>.bitmaps beside it; the Windows form from the
 # module's resources, where the files of these cases are not read, and it sees no FIFO at all (under
 # wine one is no file): a case that says "native form only" is the native form's alone.
