@@ -13,6 +13,7 @@
 #include "panel_config.h"
 #include "scenario.h"
 #include "support.h"
+#include "words.h"
 
 namespace {
 
@@ -110,6 +111,40 @@ TEST(PanelConfigReader, ABadFileGivesItsLineAndLoadsNothing) {
             EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << c.what << ": " << e.what();
         }
         EXPECT_TRUE(h.modules().empty()) << c.what;
+    }
+}
+
+// A window's or a gauge's name may run to the line's end: a message quotes its start.
+TEST(PanelConfigReader, AMessageQuotesALongNameWithinItsBound) {
+    const std::string n(1500, 'n'), m(1500, 'm');
+    const std::string n_quoted = std::string(host::QUOTED_CHARACTERS, 'n') + "...";
+    struct Case {
+        std::string text;
+        std::string message;
+    } cases[] = {
+        {"[Window00]\nsize=10,10\nname=" + n + "\n[Window01]\nname=" + n + "\nsize=10,10\n",
+         "bad.cfg:5: two windows named " + n_quoted + " (the other on line 1)"},
+        {"[Window00]\nsize=100,100\ngauge00=" + n + "!" + n + ", 0, 0\ngauge01=" + n + "!" + n + ", 0, 0\n",
+         "bad.cfg:4: " + n_quoted + " named twice (first on line 3)"},
+        {"[Window00]\nsize=100,100\ngauge00=" + n + "!" + m + ", 0, 0\n",
+         "bad.cfg:3: gauge " + std::string(host::QUOTED_CHARACTERS, 'm') + "... is not in module " + n_quoted},
+        {"[Window00]\nname=" + n + "\nsize=100,100\ngauge00=" + n + "!" + n + ", 0, 0\n",
+         "bad.cfg:4: a window and a gauge named " + n_quoted + " (the other on line 2): their pictures would be one file, " +
+             n_quoted},
+        {"[Window00]\nsize=100,100\ngauge00=" + n + "!" + n + ", 0, 0\n", "bad.cfg:3: no module " + n_quoted + " (..."},
+        {n + "=1\n", "bad.cfg:1: " + n_quoted + "= before any [WindowNN] section"},
+    };
+    std::string path = fresh_directory() + "bad.cfg";
+    for (const Case& c : cases) {
+        write_file(path, c.text);
+        host::Host h;
+        try {
+            host::load_panel(h, path, FIXTURE_DIR);
+            ADD_FAILURE() << c.message << ": no error";
+        } catch (const host::PanelConfigError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+            EXPECT_LT(std::string(e.what()).size(), 400u) << e.what();
+        }
     }
 }
 
