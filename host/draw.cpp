@@ -677,7 +677,10 @@ Bitmap render_panel_window(Host& host, const PanelWindow& window, bool night) {
         Bitmap picture = render_gauge(host.module(g.module), night);
         pictures.emplace_back(&g, to_surface(picture, 1.0));
     }
-    cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, window.width, window.height);
+    Surface target_surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, window.width, window.height));
+    cairo_surface_t* target = target_surface.get();
+    check(cairo_surface_status(target), "window " + window.name + ": a picture of " + std::to_string(window.width) + " x " +
+                                            std::to_string(window.height) + " pixels");
     cairo_t* cr = cairo_create(target);
     cairo_set_source_rgb(cr, 0, 0, 0);
     cairo_paint(cr);
@@ -700,10 +703,10 @@ Bitmap render_panel_window(Host& host, const PanelWindow& window, bool night) {
         cairo_paint(cr);
         cairo_restore(cr);
     }
+    const cairo_status_t status = cairo_status(cr);
     cairo_destroy(cr);
-    Bitmap out = from_surface(target);
-    cairo_surface_destroy(target);
-    return out;
+    check(status, "window " + window.name + ": the drawing");
+    return from_surface(target);
 }
 
 namespace {
