@@ -750,12 +750,13 @@ int open_beside(const std::string& path, std::string& temporary) {
 }
 
 // The picture's pixels as a surface for the PNG encoder.
+// A picture without pixels is none (libpng refuses it, in cairo's words "error while writing").
 Surface png_surface(const Bitmap& picture) {
+    const std::string size = "a picture of " + std::to_string(picture.width) + " x " + std::to_string(picture.height) + " pixels";
+    if (picture.width < 1 || picture.height < 1) throw DrawError(size + ": no picture at all");
     Surface s(cairo_image_surface_create(CAIRO_FORMAT_RGB24, picture.width, picture.height));
     const cairo_status_t status = cairo_surface_status(s.get());
-    if (status != CAIRO_STATUS_SUCCESS)
-        throw DrawError("a picture of " + std::to_string(picture.width) + " x " + std::to_string(picture.height) +
-                        " pixels: " + cairo_status_to_string(status));
+    if (status != CAIRO_STATUS_SUCCESS) throw DrawError(size + ": " + cairo_status_to_string(status));
     cairo_surface_flush(s.get());
     unsigned char* data = cairo_image_surface_get_data(s.get());
     int stride = cairo_image_surface_get_stride(s.get());

@@ -614,14 +614,22 @@ TEST(Pictures, APictureHasANewFilesUsualMode) {
 TEST(Pictures, APictureThatCannotBeMadeSaysWhy) {
     Folder folder;
     const std::string picture = folder.path + "/wide.png";
-    try {
-        host::write_png(grey_picture(40000, 1), picture);
-        ADD_FAILURE() << "a picture wider than any surface was written";
-    } catch (const host::DrawError& e) {
-        EXPECT_EQ(std::string(e.what()).rfind("cannot write " + picture + ": a picture of 40000 x 1 pixels: invalid value", 0), 0u)
-            << e.what();
+    struct Case {
+        int width, height;
+        const char* why;
+    } cases[] = {
+        {40000, 1, "a picture of 40000 x 1 pixels: invalid value"},
+        {5, 0, "a picture of 5 x 0 pixels: no picture at all"},
+    };
+    for (const Case& c : cases) {
+        try {
+            host::write_png(grey_picture(c.width, c.height), picture);
+            ADD_FAILURE() << c.why << ": written";
+        } catch (const host::DrawError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind("cannot write " + picture + ": " + c.why, 0), 0u) << e.what();
+        }
+        EXPECT_TRUE(folder.files().empty()) << c.why;
     }
-    EXPECT_TRUE(folder.files().empty());
 }
 
 // A host stopped while it writes a picture (here by a stop raised from within the write, as the
