@@ -1,6 +1,8 @@
 #include "draw.h"
 
+#include <cairo-ft.h>
 #include <cairo.h>
+#include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,6 +18,7 @@
 #include <vector>
 
 #include "kept_readings.h"
+#include "stopping.h"
 #include "words.h"
 
 namespace host {
@@ -153,6 +156,13 @@ std::string pixels(double v) {
     return buffer;
 }
 
+// A record's number as a message gives it: "1e+308", "nan", "inf", "0.25".
+std::string number(double v) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%g", v);
+    return buffer;
+}
+
 // The name of the element's place in the layout header (several elements may share one place,
 // as the messages of one text line do), or its number in the chain.
 std::string element_name(const LoadedModule& m, size_t index) {
@@ -194,26 +204,56 @@ const Composed SEVEN_SEGMENT_COMPOSED[] = {
     {U'a', "2o", ""},
 };
 
+// A string's characters as the simulator draws them, with the prefix of Windows' text drawing: an
+// "&" is not drawn and underlines the character after it, "&&" is one "&" ("L && R GEN OFF" reads
+// "L & R GEN OFF"), and an "&" that ends the text is drawn as it stands.
+struct DrawnCharacter {
+    char32_t character;
+    bool underlined;
+};
+
+std::vector<DrawnCharacter> as_drawn(const std::vector<char32_t>& text) {
+    std::vector<DrawnCharacter> drawn;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == U'&' && i + 1 < text.size()) {
+            ++i;
+            drawn.push_back({text[i], text[i] != U'&'});
+        } else {
+            drawn.push_back({text[i], false});
+        }
+    }
+    return drawn;
+}
+
+// The family of the font a text was drawn in. Asked for a family the machine lacks, fontconfig
+// gives the nearest it has, which would draw the text in another font without a word; what cannot
+// be told (a font that is no FreeType one) is taken as the one asked for.
+std::string family_of(cairo_scaled_font_t* font, const char* asked) {
+    if (cairo_scaled_font_get_type(font) != CAIRO_FONT_TYPE_FT) return asked;
+    FT_Face face = cairo_ft_scaled_font_lock_face(font);
+    std::string family = face && face->family_name ? face->family_name : "";
+    cairo_ft_scaled_font_unlock_face(font);
+    return family;
+}
+
 // One line of text laid out in a font from the origin of its baseline: its glyphs, its advance,
 // its ink, and the characters the font has no glyph for.
 class TextLine {
 public:
     TextLine(cairo_scaled_font_t* font, bool seven_segment) : font_(font), seven_segment_(seven_segment) {}
 
-    void add(char32_t c) {
-        if (seven_segment_) {
-            if (c == U'.') return add_point();
-            for (const Composed& composed : SEVEN_SEGMENT_COMPOSED)
-                if (composed.character == c) return add_composed(composed);
-        }
-        if (c == REPLACEMENT && !has_glyph(REPLACEMENT)) c = U'?';
-        cairo_glyph_t g;
-        if (!glyph(c, g)) note_missing(c);  // the font's own "no glyph" picture is drawn
-        advance_ += place(g, glyphs_, false);
+    // A character, underlined as the mark of an "&" before it.
+    void add(char32_t c, bool underlined = false) {
+        const double pen = advance_;
+        add_character(c);
+        if (underlined) underline(pen, advance_);
     }
 
     double advance() const { return advance_; }
+    // The ink of everything drawn, and of the glyphs alone, by which the line is centred whether or
+    // not a character is underlined.
     const Ink& ink() const { return ink_; }
+    const Ink& glyph_ink() const { return glyph_ink_; }
     const std::string& missing() const { return missing_; }
 
     void show(cairo_t* cr, double x, double y) const {
@@ -227,9 +267,35 @@ public:
             cairo_show_glyphs(cr, &t.glyph, 1);
             cairo_restore(cr);
         }
+        for (const Ink& u : underlines_) cairo_rectangle(cr, u.x1, u.y1, u.x2 - u.x1, u.y2 - u.y1);
+        cairo_fill(cr);
     }
 
 private:
+    void add_character(char32_t c) {
+        if (seven_segment_) {
+            if (c == U'.') return add_point();
+            for (const Composed& composed : SEVEN_SEGMENT_COMPOSED)
+                if (composed.character == c) return add_composed(composed);
+        }
+        if (c == REPLACEMENT && !has_glyph(REPLACEMENT)) c = U'?';
+        cairo_glyph_t g;
+        if (!glyph(c, g)) note_missing(c);  // the font's own "no glyph" picture is drawn
+        advance_ += place(g, glyphs_, false);
+    }
+
+    // A line under the character's advance, in the font's descent below the baseline.
+    void underline(double from, double to) {
+        cairo_font_extents_t font;
+        cairo_scaled_font_extents(font_, &font);
+        const double thickness = std::fmax(1.0, font.height / 18), top = font.descent / 3;
+        Ink u;
+        u.add(from, top, to - from, thickness);
+        if (u.empty()) return;
+        underlines_.push_back(u);
+        ink_.add(u.x1, u.y1, u.x2 - u.x1, u.y2 - u.y1);
+    }
+
     struct Turned {
         cairo_glyph_t glyph;
         double cx, cy;
@@ -266,9 +332,11 @@ private:
             double cx = g.x + e.x_bearing + e.width / 2, cy = e.y_bearing + e.height / 2;
             turned_.push_back({g, cx, cy});
             ink_.add(cx - e.height / 2, cy - e.width / 2, e.height, e.width);
+            glyph_ink_.add(cx - e.height / 2, cy - e.width / 2, e.height, e.width);
         } else {
             into.push_back(g);
             ink_.add(g.x + e.x_bearing, e.y_bearing, e.width, e.height);
+            glyph_ink_.add(g.x + e.x_bearing, e.y_bearing, e.width, e.height);
         }
         return e.x_advance;
     }
@@ -304,8 +372,9 @@ private:
     bool seven_segment_;
     std::vector<cairo_glyph_t> glyphs_;
     std::vector<Turned> turned_;
+    std::vector<Ink> underlines_;
     double advance_ = 0;
-    Ink ink_;
+    Ink ink_, glyph_ink_;
     std::string missing_;
 };
 
@@ -393,6 +462,9 @@ private:
         double left = INFINITY, right = -INFINITY, top = INFINITY, bottom = -INFINITY;
         for (auto& corner : corners) {
             cairo_user_to_device(cr_, &corner[0], &corner[1]);
+            if (!finite(corner[0]) || !finite(corner[1]))
+                return warn("its picture's corner lies at no finite pixel (" + number(corner[0]) + ", " + number(corner[1]) +
+                            "): not drawn");
             left = std::fmin(left, corner[0]), right = std::fmax(right, corner[0]);
             top = std::fmin(top, corner[1]), bottom = std::fmax(bottom, corner[1]);
         }
@@ -430,10 +502,23 @@ private:
         return minimum < maximum ? std::fmin(std::fmax(v, minimum), maximum) : v;
     }
 
+    // A value times its scale as a pixel offset, or false, said once, when that is no finite number:
+    // a scale that is not one, or a value past what the scale can place.
+    bool offset(const char* axis, double value, double scale, double& pixels) {
+        pixels = value * scale;
+        if (finite(pixels)) return true;
+        warn(std::string("its ") + axis + (finite(scale) ? " value " + number(value) + " times its scale " + number(scale) +
+                                                               " is past any pixel"
+                                                         : " scale is " + number(scale) + ", no number of pixels") +
+             ": not drawn");
+        return false;
+    }
+
     void element(const gauge::Element& e, size_t index) {
         current_ = index;
         bool bright = (e.image_flags & gauge::IMAGE_BRIGHT) != 0;
         double v0 = e.sources[0].value, v1 = e.sources[1].value, v2 = e.sources[2].value;
+        double dx = 0, dy = 0, angle = 0;
         cairo_save(cr_);
         switch (e.kind) {
             case gauge::ElementKind::StaticImage: blit(e.resource_id, bright, e.position.x, e.position.y); break;
@@ -443,25 +528,27 @@ private:
                     blit(e.resource_id + static_cast<int>(v0), bright, e.position.x, e.position.y);
                 break;
             case gauge::ElementKind::Slider:
-                if (finite(v0) && finite(v1))
-                    blit(e.resource_id, bright, e.position.x + v0 * e.scale_x, e.position.y + v1 * e.scale_y);
+                if (finite(v0) && finite(v1) && offset("x", v0, e.scale_x, dx) && offset("y", v1, e.scale_y, dy))
+                    blit(e.resource_id, bright, e.position.x + dx, e.position.y + dy);
                 break;
             case gauge::ElementKind::MovingImage:
                 if (finite(v0) && finite(v1)) {
                     v0 = within(v0, e.minimum_x, e.maximum_x);
                     v1 = within(v1, e.minimum_y, e.maximum_y);
+                    if (!offset("x", v0, e.scale_x, dx) || !offset("y", v1, e.scale_y, dy)) break;
                     clip_to_box(e);
-                    blit(e.resource_id, bright, e.position.x - v0 * e.scale_x, e.position.y - v1 * e.scale_y);
+                    blit(e.resource_id, bright, e.position.x - dx, e.position.y - dy);
                 }
                 break;
             case gauge::ElementKind::Needle: needle(e, bright, v0); break;
             case gauge::ElementKind::Sprite:
-                if (finite(v0) && finite(v1) && finite(v2)) {
+                if (finite(v0) && finite(v1) && finite(v2) && offset("x", v0, e.scale_x, dx) &&
+                    offset("y", v1, e.scale_y, dy) && offset("angle", v2, e.scale_angle, angle)) {
                     // The picture turns about the element's position and moves in the turned frame, as an
                     // attitude sphere's horizon moves along the sphere's own vertical.
                     cairo_translate(cr_, e.position.x, e.position.y);
-                    cairo_rotate(cr_, v2 * e.scale_angle);
-                    blit(e.resource_id, bright, v0 * e.scale_x - e.rotation_offset.x, v1 * e.scale_y - e.rotation_offset.y);
+                    cairo_rotate(cr_, angle);
+                    blit(e.resource_id, bright, dx - e.rotation_offset.x, dy - e.rotation_offset.y);
                 }
                 break;
             case gauge::ElementKind::String: text(e, bright, index); break;
@@ -471,6 +558,8 @@ private:
 
     // From each calibration entry to the next the needle turns clockwise by the angle between their
     // points; between entries it is interpolated, beyond the ends extrapolated from the end segments.
+    // A value or a table that gives no finite angle (a value far past a narrow scale, an entry of no
+    // finite value, two entries of one value) leaves the needle out, said so.
     void needle(const gauge::Element& e, bool bright, double value) {
         if (!finite(value) || !e.calibration || e.calibration_count < 2) return;
         const double cx = e.position.x, cy = e.position.y;
@@ -486,6 +575,10 @@ private:
         const gauge::NeedleCalibration& b = e.calibration[segment + 1];
         double t = (value - a.value) / (b.value - a.value);
         angle += t * clockwise(angle_of(segment), angle_of(segment + 1));
+        if (!finite(angle))
+            return warn("its value " + number(value) + " gives no finite angle on its calibration (entries " +
+                        std::to_string(segment + 1) + " and " + std::to_string(segment + 2) + " at " + number(a.value) +
+                        " and " + number(b.value) + "): not drawn");
         cairo_translate(cr_, cx, cy);
         cairo_rotate(cr_, angle);
         // Negated as doubles: the records may have changed since the load's checks, and -INT_MIN is no int.
@@ -517,17 +610,21 @@ private:
         TextLine line(cairo_get_scaled_font(cr_), font.seven_segment);
         const std::string shown(e.text, strnlen(e.text, e.text_capacity > 0 ? e.text_capacity : 0));
         const Utf8 utf8 = decode_utf8(shown.data(), shown.size());
-        for (char32_t c : utf8.characters) line.add(c);
-        // Centred on its advance across the box and on its ink up and down.
+        for (const DrawnCharacter& c : as_drawn(utf8.characters)) line.add(c.character, c.underlined);
+        // Centred on its advance across the box and on its glyphs' ink up and down.
         const double x = e.position.x + (e.box_width - line.advance()) / 2;
-        const double y = e.position.y + e.box_height / 2.0 - (line.ink().y1 + line.ink().y2) / 2;
+        const double y = e.position.y + e.box_height / 2.0 - (line.glyph_ink().y1 + line.glyph_ink().y2) / 2;
         cairo_set_source_rgb(cr_, rgb(e.text_colour, 0), rgb(e.text_colour, 8), rgb(e.text_colour, 16));
         line.show(cr_, x, y);
+        const std::string drawn_in = family_of(cairo_get_scaled_font(cr_), font.face);
+        if (strcasecmp(drawn_in.c_str(), font.face) != 0)
+            return fault(index, shown, std::string("no font \"") + font.face + "\" on this machine: drawn in \"" + drawn_in +
+                                           "\" instead");
         check_text(e, index, shown, font.face, utf8, line, x, y);
     }
 
-    // What a string shows is checked as it is drawn: every character in its font, its ink inside
-    // its box, its bytes UTF-8.
+    // What a string shows is checked as it is drawn (one "&" for "&&"): every character in its font,
+    // its ink inside its box, its bytes UTF-8.
     void check_text(const gauge::Element& e, size_t index, const std::string& shown, const char* face, const Utf8& utf8,
                     const TextLine& line, double x, double y) {
         if (utf8.first_invalid >= 0)
@@ -581,7 +678,10 @@ Bitmap render_panel_window(Host& host, const PanelWindow& window, bool night) {
         Bitmap picture = render_gauge(host.module(g.module), night);
         pictures.emplace_back(&g, to_surface(picture, 1.0));
     }
-    cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, window.width, window.height);
+    Surface target_surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, window.width, window.height));
+    cairo_surface_t* target = target_surface.get();
+    check(cairo_surface_status(target), "window " + window.name + ": a picture of " + std::to_string(window.width) + " x " +
+                                            std::to_string(window.height) + " pixels");
     cairo_t* cr = cairo_create(target);
     cairo_set_source_rgb(cr, 0, 0, 0);
     cairo_paint(cr);
@@ -604,16 +704,27 @@ Bitmap render_panel_window(Host& host, const PanelWindow& window, bool night) {
         cairo_paint(cr);
         cairo_restore(cr);
     }
+    const cairo_status_t status = cairo_status(cr);
     cairo_destroy(cr);
-    Bitmap out = from_surface(target);
-    cairo_surface_destroy(target);
-    return out;
+    check(status, "window " + window.name + ": the drawing");
+    return from_surface(target);
 }
 
 namespace {
 
-cairo_status_t write_bytes(void* file, const unsigned char* data, unsigned int length) {
-    return std::fwrite(data, 1, length, static_cast<FILE*>(file)) == length ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
+// Where the PNG encoder's bytes go, and the system's reason when a write of them failed (cairo's
+// own says only "error while writing", and says so too when the encoder itself failed).
+struct PngFile {
+    FILE* file;
+    int write_error = 0;
+};
+
+cairo_status_t write_bytes(void* closure, const unsigned char* data, unsigned int length) {
+    PngFile& out = *static_cast<PngFile*>(closure);
+    errno = 0;
+    if (std::fwrite(data, 1, length, out.file) == length) return CAIRO_STATUS_SUCCESS;
+    out.write_error = errno ? errno : EIO;
+    return CAIRO_STATUS_WRITE_ERROR;
 }
 
 // Why a picture may not be written at `path`, "" when it may: only over a regular file, or where
@@ -626,16 +737,34 @@ std::string picture_place_fault(const std::string& path) {
     return "";
 }
 
-// A new file beside `path`, where the picture is written whole before it takes the name: a picture
-// of the name is never seen cut short (a full disk) or mixed with another run's.
+// A new file in the picture's folder, where the picture is written whole before it takes the name:
+// a picture of the name is never seen cut short (a full disk) or mixed with another run's. Its name
+// is short, so that every picture name the system takes (255 bytes) leaves room for it.
 int open_beside(const std::string& path, std::string& temporary) {
-    temporary = path + ".XXXXXX";
-    int fd = mkstemp(temporary.data());
+    temporary = folder_of(path) + ".picture-XXXXXX";
+    int fd = create_picture_temporary(temporary, path);
     if (fd == -1) return -1;
     mode_t mask = umask(0);  // a picture's mode as any new file's, not mkstemp's owner-only one
     umask(mask);
     fchmod(fd, 0666 & ~mask);
     return fd;
+}
+
+// The picture's pixels as a surface for the PNG encoder.
+// A picture without pixels is none (libpng refuses it, in cairo's words "error while writing").
+Surface png_surface(const Bitmap& picture) {
+    const std::string size = "a picture of " + std::to_string(picture.width) + " x " + std::to_string(picture.height) + " pixels";
+    if (picture.width < 1 || picture.height < 1) throw DrawError(size + ": no picture at all");
+    Surface s(cairo_image_surface_create(CAIRO_FORMAT_RGB24, picture.width, picture.height));
+    const cairo_status_t status = cairo_surface_status(s.get());
+    if (status != CAIRO_STATUS_SUCCESS) throw DrawError(size + ": " + cairo_status_to_string(status));
+    cairo_surface_flush(s.get());
+    unsigned char* data = cairo_image_surface_get_data(s.get());
+    int stride = cairo_image_surface_get_stride(s.get());
+    for (int y = 0; y < picture.height; ++y)
+        std::memcpy(data + y * stride, &picture.pixels[static_cast<size_t>(y) * picture.width], 4 * picture.width);
+    cairo_surface_mark_dirty(s.get());
+    return s;
 }
 
 }  // namespace
@@ -644,41 +773,37 @@ void write_png(const Bitmap& picture, const std::string& path) {
     auto fail = [&](const std::string& why) { throw DrawError("cannot write " + path + ": " + why); };
     std::string fault = picture_place_fault(path);
     if (!fault.empty()) fail(fault);
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, picture.width, picture.height);
-    cairo_surface_flush(s);
-    unsigned char* data = cairo_image_surface_get_data(s);
-    int stride = cairo_image_surface_get_stride(s);
-    for (int y = 0; y < picture.height; ++y)
-        std::memcpy(data + y * stride, &picture.pixels[static_cast<size_t>(y) * picture.width], 4 * picture.width);
-    cairo_surface_mark_dirty(s);
+    Surface s;
+    try {
+        s = png_surface(picture);
+    } catch (const DrawError& e) {
+        fail(e.what());
+    }
     std::string temporary;
     int fd = open_beside(path, temporary);
-    if (fd == -1) {
-        int error = errno;
-        cairo_surface_destroy(s);
-        fail(std::strerror(error));
-    }
-    FILE* file = fdopen(fd, "wb");
-    if (!file) {
+    if (fd == -1) fail(std::strerror(errno));
+    auto discard = [&](const std::string& why) {
+        std::remove(temporary.c_str());  // the picture of the name, if any, is kept whole
+        picture_temporary_done();
+        fail(why);
+    };
+    PngFile out{fdopen(fd, "wb")};
+    if (!out.file) {
         int error = errno;
         close(fd);
-        std::remove(temporary.c_str());
-        cairo_surface_destroy(s);
-        fail(std::strerror(error));
+        discard(std::strerror(error));
     }
-    errno = 0;
-    cairo_status_t status = cairo_surface_write_to_png_stream(s, write_bytes, file);
-    int error = errno;  // the system's reason, where cairo's own is only "error while writing"
-    cairo_surface_destroy(s);
-    auto failed = [&](bool failure) {
-        if (failure && status == CAIRO_STATUS_SUCCESS) status = CAIRO_STATUS_WRITE_ERROR, error = errno;
-    };
-    failed(std::fclose(file) != 0);  // what is still buffered is written here
-    if (status == CAIRO_STATUS_SUCCESS) failed(std::rename(temporary.c_str(), path.c_str()) != 0);
-    if (status != CAIRO_STATUS_SUCCESS) {
-        std::remove(temporary.c_str());  // the picture of the name, if any, is kept whole
-        fail(error ? std::strerror(error) : cairo_status_to_string(status));
-    }
+    cairo_status_t status = cairo_surface_write_to_png_stream(s.get(), write_bytes, &out);
+    s.reset();
+    if (std::fclose(out.file) != 0 && !out.write_error && status == CAIRO_STATUS_SUCCESS)
+        out.write_error = errno;  // what was still buffered is written here
+    if (out.write_error) discard(std::strerror(out.write_error));
+    if (status != CAIRO_STATUS_SUCCESS)
+        // libpng fails so for want of memory, which cairo reports as a write error.
+        discard(status == CAIRO_STATUS_WRITE_ERROR ? std::string("the PNG encoder ran out of memory (no write failed)")
+                                                   : std::string("the PNG encoder failed: ") + cairo_status_to_string(status));
+    if (std::rename(temporary.c_str(), path.c_str()) != 0) discard(std::strerror(errno));
+    picture_temporary_done();
 }
 
 }  // namespace host

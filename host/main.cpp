@@ -19,6 +19,7 @@
 
 #include "host.h"
 #include "scenario.h"
+#include "stopping.h"
 #include "words.h"
 
 #include <sys/stat.h>
@@ -96,12 +97,12 @@ protected:
     }
     std::streamsize xsputn(const char* s, std::streamsize n) override {
         errno = 0;
-        if (!failed_ && std::fwrite(s, 1, static_cast<size_t>(n), stdout) != static_cast<size_t>(n)) fail();
+        if (!failed_ && !host::write_trace(s, static_cast<size_t>(n))) fail();
         return failed_ ? 0 : n;
     }
     int sync() override {
         errno = 0;
-        if (!failed_ && (std::fflush(stdout) != 0 || std::ferror(stdout))) fail();
+        if (!failed_ && !host::flush_trace()) fail();
         return failed_ ? -1 : 0;
     }
 
@@ -269,6 +270,7 @@ int main(int argc, char** argv) {
 #endif
     if (!standard_output_open()) return 2;
     fail_writes_to_a_closed_pipe();
+    host::stop_cleanly_on_signals();
     std::streambuf* standard_output = std::cout.rdbuf(&checked_output);
     int status = run(argc, argv);
     if (output_lost()) status = 2;

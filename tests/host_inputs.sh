@@ -6,6 +6,8 @@
 #   # exit N              its exit status
 #   # message: TEXT       a line of its output (stdout or stderr) holding TEXT; one or more
 #   # arguments: ARGS...  what the host is given instead of the case's own file name
+#   # fonts: FILE         the fontconfig file (in tests/host-inputs/fonts/) that names every font
+#                         the host finds
 # The host runs in a scratch copy of the folder, where the files a case needs and git cannot hold
 # (a FIFO, a module cut short, CR LF line ends, a NUL byte) are made first; paths stay relative,
 # so that every form of the host is given, and must print, the same text.
@@ -127,7 +129,9 @@ for scenario in *.scn sub/*.scn; do
   arguments=$(sed -n 's/^# arguments: \(.*\)$/\1/p' "$scenario" | tr -d '\r')
   # shellcheck disable=SC2206  # the arguments are words, as written
   if [ -n "$arguments" ]; then args=($arguments); else args=("$scenario"); fi
-  timeout 60 "${host[@]}" "${args[@]}" >output.txt 2>&1 </dev/null
+  fonts=$(sed -n 's/^# fonts: \(.*\)$/\1/p' "$scenario" | tr -d '\r')
+  if [ -n "$fonts" ]; then fonts=("FONTCONFIG_FILE=$work/fonts/$fonts"); else fonts=(); fi
+  timeout 60 env "${fonts[@]}" "${host[@]}" "${args[@]}" >output.txt 2>&1 </dev/null
   status=$?
   output=$(tr -d '\r' <output.txt)
   problems=()

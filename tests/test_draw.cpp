@@ -1,15 +1,25 @@
 // Drawing: pixel probes on the fixture gauge, the checks of every string drawn (on a fixture of
 // their own), and every built module's bitmaps.
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <csignal>
 #include <cstring>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <sstream>
 
 #include "draw.h"
 #include "scenario.h"
+#include "stopping.h"
 #include "support.h"
 
 namespace {
@@ -236,6 +246,10 @@ TEST_F(DrawingChecks, EachCheckNamesTheGaugeTheElementAndTheText) {
          "ryxdrawfaults waypoint \"KS\\xC3\": not UTF-8 (byte 0xC3 at 2)"},
         {"an overlong form", EQUALS_FORM, 9800, "\xC0\xAF", "ryxdrawfaults waypoint \"\\xC0\\xAF\": not UTF-8"},
         {"UTF-8 the font has", EQUALS_FORM, 9800, "K\xC3\x85S", nullptr},
+        // Judged as drawn, each "&&" one "&": ten fit the box as five, twenty are ten.
+        {"ampersands that fit as drawn", EQUALS_FORM, 9800, "&&&&&&&&&&", nullptr},
+        {"ampersands too wide as drawn", EQUALS_FORM, 9800, "&&&&&&&&&&&&&&&&&&&&",
+         "ryxdrawfaults waypoint \"&&&&&&&&&&&&&&&&&&&&\": wider than its box"},
     };
     for (const Case& c : cases) {
         module().drawing_faults.clear();
@@ -269,6 +283,33 @@ TEST_F(DrawingChecks, TextThatIsNotUtf8IsDrawnWithAReplacementCharacter) {
     host::Bitmap mark;
     ASSERT_TRUE(host::read_bmp(host::bitmap_directory(module()) + "/2.bmp", mark));
     EXPECT_EQ(drawn.at(75, 45), mark.at(5, 5)) << "the element after the text is drawn";
+}
+
+// A string is drawn as the simulator draws it: "&&" is one "&", an "&" marks the character after
+// it, underlined, and an "&" at the end stands as it is (so that "K&" shows the "&" drawn).
+TEST_F(DrawingChecks, AnAmpersandIsDrawnAsTheSimulatorDrawsIt) {
+    show(EQUALS_FORM, 9800, "KSEA");
+    struct Case {
+        const char* text;
+        const char* drawn_as;
+    } cases[] = {{"K&&", "K&"}, {"A&&&&", "A&&&"}, {"&&&&&&", "&&&&&"}};
+    for (const Case& c : cases) {
+        const host::Bitmap drawn = draw_text("waypoint", c.text), expected = draw_text("waypoint", c.drawn_as);
+        EXPECT_TRUE(drawn.pixels == expected.pixels) << c.text << " is drawn as " << c.drawn_as;
+    }
+    // "&KS" is "KS" where "KS" has ink, and a line under it below.
+    const host::Bitmap plain = draw_text("waypoint", "KS"), blank = draw_text("waypoint", "");
+    const host::Bitmap marked = draw_text("waypoint", "&KS");
+    int lowest_ink = -1, under = 0, elsewhere = 0;
+    for (int y = 0; y < plain.height; ++y)
+        for (int x = 0; x < plain.width; ++x)
+            if (plain.at(x, y) != blank.at(x, y)) lowest_ink = y;
+    for (int y = 0; y < plain.height; ++y)
+        for (int x = 0; x < plain.width; ++x)
+            if (marked.at(x, y) != plain.at(x, y)) ++(y >= lowest_ink ? under : elsewhere);
+    EXPECT_GT(under, 3) << "the marked K is underlined";
+    EXPECT_EQ(elsewhere, 0);
+    EXPECT_TRUE(faults().empty()) << faults().front();
 }
 
 TEST_F(DrawingChecks, ACairoErrorFailsTheDraw) {
@@ -457,6 +498,194 @@ TEST_F(Drawing, AnElementPastWhatCanBeDrawnIsLeftOutAndSaidSo) {
     text = text_loaded;
     ASSERT_EQ(m.drawing_warnings.size(), 3u);
     EXPECT_EQ(m.drawing_warnings[2], "ryxfixture element 6: a text box 2147483647 pixels high, no font size (1 to 8192): not drawn");
+}
+
+}  // namespace
+
+namespace {
+
+// ---- Elements whose records give the drawing no place for them ----
+
+class Unplaced : public GaugeTest {
+protected:
+    Unplaced() : GaugeTest("ryxunplaced", false) {}
+    enum { MARK = 4, NARROW_NEEDLE, INFINITE_NEEDLE, SLIDER, SPRITE };
+    host::Bitmap draw() { return host::render_gauge(host().module("ryxunplaced"), false); }
+    // Only `shown` of the elements that may not be placeable is drawn (0: none of them).
+    void show_only(int shown) {
+        for (int n = NARROW_NEEDLE; n <= SPRITE; ++n)
+            if (n == shown) element(n).image_flags &= ~gauge::IMAGE_HIDDEN;
+            else element(n).image_flags |= gauge::IMAGE_HIDDEN;
+    }
+};
+
+// Each is left out with a warning naming it and what cannot be placed; the rest is drawn, and the
+// same records at a value they can place draw the element.
+TEST_F(Unplaced, AnElementTheDrawingCannotPlaceIsLeftOutAndNamed) {
+    run(1);
+    show_only(0);
+    const host::Bitmap without = draw();
+    struct Case {
+        const char* what;
+        int element;
+        std::function<void(gauge::Element&)> set;
+        const char* warning;  // nullptr: placed and drawn
+    } cases[] = {
+        {"a value far past a narrow scale", NARROW_NEEDLE, [](gauge::Element& e) { e.sources[0].value = 1e308; },
+         "ryxunplaced element 5: its value 1e+308 gives no finite angle on its calibration (entries 1 and 2 at 0 and 0.001): not drawn"},
+        {"a value on the narrow scale", NARROW_NEEDLE, [](gauge::Element& e) { e.sources[0].value = 0.0005; }, nullptr},
+        {"an infinite calibration value", INFINITE_NEEDLE, [](gauge::Element& e) { e.sources[0].value = 0.5; },
+         "ryxunplaced element 6: its value 0.5 gives no finite angle on its calibration (entries 1 and 2 at inf and 1): not drawn"},
+        {"a NaN slider scale", SLIDER, [](gauge::Element& e) { e.scale_x = NAN; },
+         "ryxunplaced element 7: its x scale is nan, no number of pixels: not drawn"},
+        {"a slider value past its scale", SLIDER, [](gauge::Element& e) { e.scale_y = 1e10, e.sources[1].value = 1e308; },
+         "ryxunplaced element 7: its y value 1e+308 times its scale 1e+10 is past any pixel: not drawn"},
+        {"a slider in reach", SLIDER, [](gauge::Element& e) { e.scale_x = 2, e.sources[0].value = 3; }, nullptr},
+        {"a NaN sprite angle scale", SPRITE, [](gauge::Element& e) { e.scale_angle = NAN; },
+         "ryxunplaced element 8: its angle scale is nan, no number of pixels: not drawn"},
+        {"a sprite angle past its scale", SPRITE, [](gauge::Element& e) { e.scale_angle = -1e300, e.sources[2].value = 1e300; },
+         "ryxunplaced element 8: its angle value 1e+300 times its scale -1e+300 is past any pixel: not drawn"},
+        {"a turned sprite", SPRITE, [](gauge::Element& e) { e.sources[2].value = 1; }, nullptr},
+    };
+    const auto& warnings = host().module("ryxunplaced").drawing_warnings;
+    for (const Case& c : cases) {
+        gauge::Element& e = element(c.element);
+        const gauge::Element loaded = e;
+        show_only(c.element);
+        c.set(e);
+        host::Bitmap drawn;
+        ASSERT_NO_THROW(drawn = draw()) << c.what;
+        e = loaded;
+        if (!c.warning) {
+            EXPECT_FALSE(drawn.pixels == without.pixels) << c.what << ": drawn";
+            continue;
+        }
+        EXPECT_TRUE(drawn.pixels == without.pixels) << c.what << ": left out, the rest drawn";
+        EXPECT_NE(std::find(warnings.begin(), warnings.end(), c.warning), warnings.end()) << c.what << ": " << c.warning;
+    }
+}
+
+// ---- Writing pictures ----
+
+// A scratch folder of the test's own, emptied and removed at its end.
+struct Folder {
+    std::string path = ::testing::TempDir() + "pictures-XXXXXX";
+    Folder() { EXPECT_NE(mkdtemp(path.data()), nullptr); }
+    ~Folder() {
+        for (const std::string& name : files()) std::remove((path + "/" + name).c_str());
+        rmdir(path.c_str());
+    }
+    std::vector<std::string> files() const {
+        std::vector<std::string> names;
+        if (DIR* d = opendir(path.c_str())) {
+            while (dirent* entry = readdir(d))
+                if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0) names.push_back(entry->d_name);
+            closedir(d);
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+};
+
+host::Bitmap grey_picture(int width, int height) {
+    host::Bitmap b;
+    b.width = width;
+    b.height = height;
+    b.pixels.assign(static_cast<size_t>(width) * height, 0x808080);
+    return b;
+}
+
+// A picture is a new file as any other the user makes: its mode by the user's mask, not the
+// owner-only mode of the temporary it was written to.
+TEST(Pictures, APictureHasANewFilesUsualMode) {
+    Folder folder;
+    const std::string picture = folder.path + "/mode.png";
+    for (mode_t mask : {022, 002, 027}) {
+        const mode_t before = umask(mask);
+        host::write_png(grey_picture(4, 4), picture);
+        umask(before);
+        struct stat st;
+        ASSERT_EQ(stat(picture.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0666 & ~mask) << "under the mask " << std::oct << mask;
+    }
+}
+
+// A picture that cannot even be made says so, and leaves nothing in the folder.
+TEST(Pictures, APictureThatCannotBeMadeSaysWhy) {
+    Folder folder;
+    const std::string picture = folder.path + "/wide.png";
+    struct Case {
+        int width, height;
+        const char* why;
+    } cases[] = {
+        {40000, 1, "a picture of 40000 x 1 pixels: invalid value"},
+        {5, 0, "a picture of 5 x 0 pixels: no picture at all"},
+    };
+    for (const Case& c : cases) {
+        try {
+            host::write_png(grey_picture(c.width, c.height), picture);
+            ADD_FAILURE() << c.why << ": written";
+        } catch (const host::DrawError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind("cannot write " + picture + ": " + c.why, 0), 0u) << e.what();
+        }
+        EXPECT_TRUE(folder.files().empty()) << c.why;
+    }
+}
+
+// A host stopped while it writes a picture (here by a stop raised from within the write, as the
+// picture passes the file size limit) writes out the trace it holds, says so in one line naming the
+// picture, leaves no temporary, and ends by the signal. A file past the size limit alone fails only
+// the write, the trace kept.
+TEST(Pictures, AStopWhileAPictureIsWrittenKeepsTheTraceAndLeavesNoTemporary) {
+    static int relayed;
+    for (int stop : {SIGTERM, SIGINT, SIGHUP, SIGXFSZ}) {
+        Folder folder;
+        const std::string picture = folder.path + "/stopped.png", trace = folder.path + ".trace",
+                          errors = folder.path + ".errors";
+        std::fflush(nullptr);
+        const pid_t child = fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            dup2(open(trace.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), 1);
+            dup2(open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), 2);
+            host::stop_cleanly_on_signals();
+            host::write_trace("== before the picture\n", 22);
+            if (stop != SIGXFSZ) {
+                relayed = stop;
+                std::signal(SIGXFSZ, [](int) { raise(relayed); });
+            }
+            rlimit small{64 * 1024, RLIM_INFINITY};
+            setrlimit(RLIMIT_FSIZE, &small);
+            host::Bitmap noise = grey_picture(1000, 1000);
+            for (size_t i = 0; i < noise.pixels.size(); ++i) noise.pixels[i] = static_cast<uint32_t>(i * 2654435761u) & 0xFFFFFF;
+            try {
+                host::write_png(noise, picture);
+            } catch (const host::DrawError& e) {
+                std::fprintf(stderr, "%s\n", e.what());
+            }
+            host::flush_trace();
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        std::ifstream trace_in(trace), errors_in(errors);
+        const std::string traced((std::istreambuf_iterator<char>(trace_in)), {});
+        const std::string said((std::istreambuf_iterator<char>(errors_in)), {});
+        std::remove(trace.c_str());
+        std::remove(errors.c_str());
+        SCOPED_TRACE(strsignal(stop));
+        EXPECT_EQ(traced, "== before the picture\n");
+        EXPECT_TRUE(folder.files().empty()) << folder.files().front();
+        if (stop == SIGXFSZ) {
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+            EXPECT_EQ(said, "cannot write " + picture + ": File too large\n");
+        } else {
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == stop) << status;
+            const std::string name = stop == SIGTERM ? "SIGTERM" : stop == SIGINT ? "SIGINT" : "SIGHUP";
+            EXPECT_EQ(said, "panelhost: stopped by " + name + " while writing " + picture +
+                                " (its unfinished file removed; a picture of that name from before is kept); the trace so far is written\n");
+        }
+    }
 }
 
 }  // namespace
