@@ -146,16 +146,21 @@ constexpr gauge::Font WINDOW_FONT = gauge::QUARTZ(200);
 constexpr Element window_element(const gauge::Place& p, gauge::ElementCallback callback) {
     return gauge::string_element(p, WINDOW_FONT, L::WINDOW_COLOUR, callback);
 }
+// The captions are words, not figures: in the segment font "ZFW" would read "2FU" and "B" a small "b".
+constexpr gauge::Font CAPTION_FONT = gauge::ARIAL(700);
+constexpr Element caption_element(const gauge::Place& p, gauge::ElementCallback callback) {
+    return gauge::string_element(p, CAPTION_FONT, L::WINDOW_COLOUR, callback);
+}
 
 Element elements[] = {
     gauge::static_image(L::FACE),
     gauge::slider(L::LIT_LEGENDS, gauge::hiding_overlay_cb<lit, 0>, gauge::hiding_overlay_cb<lit, 1>),
     window_element(L::LEFT_MAIN_WINDOW, left_main_window),
     window_element(L::RIGHT_MAIN_WINDOW, right_main_window),
-    window_element(L::ZFW_CAPTION, zfw_caption),
+    caption_element(L::ZFW_CAPTION, zfw_caption),
     window_element(L::CENTER_WINDOW, center_window),
     gauge::slider(L::ZFW_ARROWS, zfw_arrows<0>, zfw_arrows<1>),
-    window_element(L::B_CAPTION, b_caption),
+    caption_element(L::B_CAPTION, b_caption),
     window_element(L::TOTAL_FUEL_WINDOW, total_fuel_window),
     window_element(L::GROSS_WEIGHT_WINDOW, gross_weight_window),
     window_element(L::ZFW_WINDOW, zfw_window),

@@ -35,12 +35,14 @@ constexpr gauge::PixPoint ign_point(int32_t dx, int32_t dy) { return {IGN_CENTRE
 constexpr Scale<5> IGN_SCALE = {{mark(ign_point(0, -14), 0), mark(ign_point(10, -10), 1), mark(ign_point(14, 0), 2),
                                  mark(ign_point(10, 10), 3), mark(ign_point(-10, -10), 4)}};
 
-// The PNEU PRESS needle turns about the dial's centre through 270 degrees, 0 at half past seven and
-// 32 at half past four.
+// The PNEU PRESS needle turns about the dial's centre through 270 degrees, 0 psi at half past seven
+// and 60 at half past four: the duct's normal 32 psi reads just past twelve o'clock, mid-dial, and
+// the 18 psi the starters leave it at reads low.
 constexpr gauge::PixPoint DIAL_CENTRE = {DIAL_FACE.x + 30, DIAL_FACE.y + 30};
 constexpr Place PNEU_NEEDLE = {8, DIAL_CENTRE.x, DIAL_CENTRE.y, 26, 6, 4, 3};
+constexpr double PNEU_SCALE_END = 60;
 constexpr Scale<2> PNEU_SCALE = {{mark({DIAL_CENTRE.x - 18, DIAL_CENTRE.y + 18}, 0),
-                                  mark({DIAL_CENTRE.x + 18, DIAL_CENTRE.y + 18}, 32)}};
+                                  mark({DIAL_CENTRE.x + 18, DIAL_CENTRE.y + 18}, PNEU_SCALE_END)}};
 
 // The START switches: three pictures (guard closed, guard open at OFF, ON).
 constexpr int32_t START_SWITCH_BITMAP = 9;

@@ -104,16 +104,24 @@ struct Canvas {
     int line = 0;
     cairo_surface_t* scratch;
     bool pivoted = false;  // a needle's or sprite's picture, turning about its pivot
+    std::vector<std::pair<double, double>> dial_centres;  // the centres of the item's ticks: a circle there is a ring
     double pivot_x = 0, pivot_y = 0;
     std::vector<int> owner;  // per pixel, the text whose ink covers it, -1 for none
     std::vector<std::string> texts;
     bool figures = false;                    // the texts being drawn are a dial's figures, not legends
+    bool lamp_legends = false;               // the texts being drawn are a lamp's legend, read on its lit glass
     std::vector<unsigned char> legend_ink;  // per pixel, 1 where a legend's ink covers it
+    std::vector<int> mark_of;                // per pixel, the number of the mark whose ink covers it, 0 none
+    std::vector<art::Mark> marks;            // every text and graduation drawn, mark k at k - 1
     // Whether a text's contrast with the face under it is judged here: not in a lamp's dim picture,
     // the bright one's legend and glass dimmed together, which the bright picture already answers for.
     bool judges_contrast = true;
     Canvas(int w, int h)
-        : width(w), height(h), owner(static_cast<size_t>(w) * h, -1), legend_ink(static_cast<size_t>(w) * h, 0) {
+        : width(w),
+          height(h),
+          owner(static_cast<size_t>(w) * h, -1),
+          legend_ink(static_cast<size_t>(w) * h, 0),
+          mark_of(static_cast<size_t>(w) * h, 0) {
         surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
         cr = cairo_create(surface);
         scratch = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
@@ -144,6 +152,7 @@ struct Canvas {
         draw_alone(s, box);
         const int me = static_cast<int>(texts.size());
         texts.push_back(s);
+        marks.push_back({figures ? "figure" : lamp_legends ? "lamp" : "legend", s});
         for (int o : claim_ink(box, me))
             text_fault(item, line, "overlap", s, "\"" + s + "\" overlaps \"" + texts[o] + "\"");
         if (!judges_contrast) return;
@@ -156,6 +165,37 @@ struct Canvas {
                           LEAST_CONTRAST);
             text_fault(item, line, "contrast", s, "\"" + s + "\"" + said);
         }
+    }
+
+    // Keeps the ink of the path about to be stroked on `cr` (with its line width and caps) as a
+    // graduation a pilot reads: ticks, a band, a dial's ring, a line drawn as a mark.
+    void note_graduation(const std::string& what) {
+        double x1, y1, x2, y2;
+        cairo_stroke_extents(cr, &x1, &y1, &x2, &y2);
+        cairo_matrix_t matrix;
+        cairo_get_matrix(cr, &matrix);
+        PixelBox box = device_box(x1, y1, x2, y2);
+        if (box.left >= box.right || box.top >= box.bottom) return;
+        cairo_path_t* path = cairo_copy_path(cr);
+        cairo_t* mask = cairo_create(scratch);
+        cairo_set_operator(mask, CAIRO_OPERATOR_CLEAR);
+        cairo_rectangle(mask, box.left, box.top, box.right - box.left, box.bottom - box.top);
+        cairo_fill(mask);
+        cairo_set_operator(mask, CAIRO_OPERATOR_OVER);
+        cairo_set_matrix(mask, &matrix);
+        cairo_append_path(mask, path);
+        cairo_set_line_width(mask, cairo_get_line_width(cr));
+        cairo_set_line_cap(mask, cairo_get_line_cap(cr));
+        cairo_stroke(mask);
+        cairo_destroy(mask);
+        cairo_path_destroy(path);
+        cairo_surface_flush(scratch);
+        marks.push_back({"graduation", what});
+        const unsigned char* data = cairo_image_surface_get_data(scratch);
+        const int stride = cairo_image_surface_get_stride(scratch);
+        for (int y = box.top; y < box.bottom; ++y)
+            for (int x = box.left; x < box.right; ++x)
+                if (data[y * stride + x] >= INKED) mark_of[static_cast<size_t>(y) * width + x] = static_cast<int>(marks.size());
     }
 
 private:
@@ -209,6 +249,7 @@ private:
                 if (o >= 0) under.insert(o);
                 o = me;
                 if (!figures) legend_ink[static_cast<size_t>(y) * width + x] = 1;
+                mark_of[static_cast<size_t>(y) * width + x] = static_cast<int>(marks.size());
             }
         return under;
     }
@@ -329,9 +370,17 @@ void lamp(Canvas& c, double x, double y, double w, double h, const Colour& col, 
     size = std::fmin(size, h * 0.8 / rows.size());
     const bool judged = c.judges_contrast;
     c.judges_contrast = judged && !dim;
+    c.lamp_legends = true;
     for (size_t i = 0; i < rows.size(); ++i)
         text(c, x + w / 2.0, y + h * (i + 0.5) / rows.size(), size, ink, rows[i], true, "center");
+    c.lamp_legends = false;
     c.judges_contrast = judged;
+}
+
+std::string joined(const std::vector<std::string>& words) {
+    std::string s;
+    for (const std::string& w : words) s += (s.empty() ? "" : " ") + w;
+    return s;
 }
 
 // Draws one command of the description on a picture.
@@ -386,11 +435,14 @@ void draw(Canvas& c, const std::vector<std::string>& w) {
         }
         lamp(c, number(w[1]), number(w[2]), number(w[3]), number(w[4]), colour(w[5]), w[6], dim, size);
     } else if (cmd == "line") {
-        need(6, "line x1 y1 x2 y2 <colour> [width]");
+        need(6, "line x1 y1 x2 y2 <colour> [width] [mark]");
+        // `mark`: a graduation of a scale or a limit mark, which a pilot reads with the figures.
+        const bool mark = w.back() == "mark";
         c.set(colour(w[5]));
-        cairo_set_line_width(cr, opt_width(6));
+        cairo_set_line_width(cr, w.size() > (mark ? 7u : 6u) ? number(w[6]) : 1.5);
         cairo_move_to(cr, number(w[1]), number(w[2]));
         cairo_line_to(cr, number(w[3]), number(w[4]));
+        if (mark) c.note_graduation(joined(w));
         cairo_stroke(cr);
     } else if (cmd == "circle" || cmd == "disc") {
         need(5, "circle|disc cx cy r <colour> [width]");
@@ -401,6 +453,11 @@ void draw(Canvas& c, const std::vector<std::string>& w) {
             cairo_fill(cr);
         } else {
             cairo_set_line_width(cr, opt_width(5));
+            for (const auto& centre : c.dial_centres)
+                if (std::fabs(centre.first - number(w[1])) < 1.5 && std::fabs(centre.second - number(w[2])) < 1.5) {
+                    c.note_graduation(joined(w));
+                    break;
+                }
             cairo_stroke(cr);
         }
     } else if (cmd == "arc") {
@@ -410,6 +467,7 @@ void draw(Canvas& c, const std::vector<std::string>& w) {
         cairo_new_sub_path(cr);
         cairo_arc(cr, number(w[1]), number(w[2]), number(w[3]), radians_from_noon(number(w[4])),
                   radians_from_noon(number(w[5])));
+        c.note_graduation(joined(w));
         cairo_stroke(cr);
     } else if (cmd == "ticks") {
         need(9, "ticks cx cy <inner r> <outer r> <from degrees> <to degrees> <count> <colour> [width]");
@@ -423,6 +481,7 @@ void draw(Canvas& c, const std::vector<std::string>& w) {
             cairo_move_to(cr, cx + r0 * std::cos(a), cy + r0 * std::sin(a));
             cairo_line_to(cr, cx + r1 * std::cos(a), cy + r1 * std::sin(a));
         }
+        c.note_graduation(joined(w));
         cairo_stroke(cr);
     } else if (cmd == "labels") {
         need(9, "labels cx cy r <from degrees> <to degrees> <size> <colour> [radial] \"a\" ...");
@@ -455,15 +514,19 @@ void draw(Canvas& c, const std::vector<std::string>& w) {
         cairo_close_path(cr);
         cairo_fill(cr);
     } else if (cmd == "lever") {
-        need(3, "lever up|down <colour>");
-        double cx = c.width / 2.0, cy = c.height / 2.0, len = c.height * 0.42;
+        // lever up|down <colour> [x y w h]: the lever of a switch picture, or drawn in that box of a
+        // larger one (a face that paints its switch as the switch's own picture shows it).
+        need(3, "lever up|down <colour> [x y w h]");
+        double x = 0, y = 0, width = c.width, height = c.height;
+        if (w.size() >= 7) x = number(w[3]), y = number(w[4]), width = number(w[5]), height = number(w[6]);
+        double cx = x + width / 2.0, cy = y + height / 2.0, len = height * 0.42;
         double tip = w[1] == "up" ? cy - len : cy + len;
         c.set(colour("grey"));
         cairo_new_sub_path(cr);
-        cairo_arc(cr, cx, cy, c.width * 0.3, 0, 2 * M_PI);
+        cairo_arc(cr, cx, cy, width * 0.3, 0, 2 * M_PI);
         cairo_fill(cr);
         c.set(colour(w[2]));
-        cairo_set_line_width(cr, c.width * 0.22);
+        cairo_set_line_width(cr, width * 0.22);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
         cairo_move_to(cr, cx, cy);
         cairo_line_to(cr, cx, tip);
@@ -526,6 +589,9 @@ host::Bitmap render(const Item& item, int index) {
     c.pivoted = p.pivot_x != 0 || p.pivot_y != 0;
     c.pivot_x = p.pivot_x;
     c.pivot_y = p.pivot_y;
+    for (const Item::Command& command : item.commands)
+        if (command.words[0] == "ticks" && command.words.size() > 2 && (command.picture < 0 || command.picture == index))
+            c.dial_centres.push_back({number(command.words[1]), number(command.words[2])});
     if (k[0] == "panel") {
         c.set(colour(k.size() > 1 ? k[1] : "panel"));
         cairo_paint(c.cr);
@@ -579,8 +645,56 @@ host::Bitmap render(const Item& item, int index) {
             c.line = command.line;
             draw(c, command.words);
         }
-    art::last_legend_ink = {w, h, c.legend_ink};
+    art::last_legend_ink = {w, h, c.legend_ink, c.mark_of, c.marks};
     return c.bitmap();
+}
+
+// A dial figure stands on its own tick: at the angle of a tick about the same centre, in the gauge's
+// coordinates (a face and its lit overlay draw one dial between them), within this much.
+constexpr double FIGURE_ON_TICK_DEGREES = 1.5;
+constexpr double SAME_CENTRE_PIXELS = 1.5;
+
+void check_figures_stand_on_ticks(const std::vector<Item>& items) {
+    struct Tick {
+        double x, y, degrees;
+    };
+    std::vector<Tick> ticks;
+    auto gauge_x = [](const Item& i, const std::string& x) { return i.place.x - i.place.pivot_x + number(x); };
+    auto gauge_y = [](const Item& i, const std::string& y) { return i.place.y - i.place.pivot_y + number(y); };
+    for (const Item& item : items)
+        for (const Item::Command& command : item.commands) {
+            const std::vector<std::string>& w = command.words;
+            if (w[0] != "ticks" || w.size() < 9) continue;
+            const double from = number(w[5]), to = number(w[6]);
+            const int count = static_cast<int>(number(w[7]));
+            for (int i = 0; i < count; ++i)
+                ticks.push_back({gauge_x(item, w[1]), gauge_y(item, w[2]), count > 1 ? from + (to - from) * i / (count - 1) : from});
+        }
+    for (const Item& item : items)
+        for (const Item::Command& command : item.commands) {
+            const std::vector<std::string>& w = command.words;
+            if (w[0] != "labels" || w.size() < 9) continue;
+            const double x = gauge_x(item, w[1]), y = gauge_y(item, w[2]), from = number(w[4]), to = number(w[5]);
+            const size_t first = w[8] == "radial" ? 9 : 8, n = w.size() - first;
+            for (size_t i = 0; i < n; ++i) {
+                const std::string& figure = w[first + i];
+                if (figure.empty()) continue;
+                const double degrees = n > 1 ? from + (to - from) * i / (n - 1) : from;
+                double nearest = 360;
+                for (const Tick& t : ticks) {
+                    if (std::fabs(t.x - x) > SAME_CENTRE_PIXELS || std::fabs(t.y - y) > SAME_CENTRE_PIXELS) continue;
+                    const double apart = std::fabs(std::remainder(t.degrees - degrees, 360.0));
+                    nearest = std::fmin(nearest, apart);
+                }
+                if (nearest <= FIGURE_ON_TICK_DEGREES) continue;
+                char said[96];
+                if (nearest >= 360)
+                    std::snprintf(said, sizeof said, " stands on no tick: its dial has none");
+                else
+                    std::snprintf(said, sizeof said, " stands %.0f degrees from the nearest tick of its dial", nearest);
+                text_fault(item.name, command.line, "tick", figure, "\"" + figure + "\"" + said);
+            }
+        }
 }
 
 const art::NamedPlace* find_place(const std::string& name) {
@@ -638,7 +752,8 @@ void write_places(const std::string& path) {
 }
 
 // The texts that must stay as they are although a check names them, one a line with its reason:
-// <gauge> <item> small|overlap|upright|contrast "<text>" <reason>
+// <gauge> <item> small|overlap|upright|contrast|tick "<text>" <reason>; an item or text `*` stands
+// for every one (a gauge whose artwork is being mended, not yet judged by that check).
 struct Exception {
     std::string gauge, item, check, text;
 };
@@ -658,7 +773,8 @@ std::vector<Exception> read_exceptions(const std::string& path) {
         if (words.empty()) continue;
         if (words.size() < 5)
             fail(path + ":" + std::to_string(number_of_line) + ": a line is <gauge> <item> <check> \"<text>\" <reason>");
-        if (words[2] != "small" && words[2] != "overlap" && words[2] != "upright" && words[2] != "contrast")
+        if (words[2] != "small" && words[2] != "overlap" && words[2] != "upright" && words[2] != "contrast" &&
+            words[2] != "tick")
             fail(path + ":" + std::to_string(number_of_line) + ": no check named " + words[2]);
         list.push_back({words[0], words[1], words[2], words[3]});
     }
@@ -676,16 +792,20 @@ std::string default_exceptions() {
     return source + "tests/artwork-exceptions.txt";
 }
 
+bool matches(const Exception& e, const TextFault& f) {
+    return (e.item == "*" || e.item == f.item) && e.check == f.check && (e.text == "*" || e.text == f.text);
+}
+
 bool excepted(const std::vector<Exception>& list, const std::string& gauge, const TextFault& f) {
     for (const Exception& e : list)
-        if (e.gauge == gauge && e.item == f.item && e.check == f.check && e.text == f.text) return true;
+        if (e.gauge == gauge && matches(e, f)) return true;
     return false;
 }
 
 // An entry of the list is needed while a text of its gauge still fails its check.
 bool needed(const Exception& e, const std::vector<TextFault>& faults) {
     for (const TextFault& f : faults)
-        if (e.item == f.item && e.check == f.check && e.text == f.text) return true;
+        if (matches(e, f)) return true;
     return false;
 }
 
@@ -726,6 +846,7 @@ int main(int argc, char** argv) {
                 fail(description + ":" + std::to_string(item.line) + ": " + item.name + ": " + e.message);
             }
         }
+        check_figures_stand_on_ticks(items);
         int faults = 0;
         for (const Exception& e : list) {
             if (e.gauge != gauge || needed(e, text_faults)) continue;

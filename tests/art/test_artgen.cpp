@@ -58,8 +58,18 @@ TEST(ArtworkChecks, EachFailsOnTheDefectItNamesAndPassesTheMendedPicture) {
         const char* fault;  // what the generator says, or nullptr when it passes
     } cases[] = {
         {"legends and figures of a readable size, clear of each other",
-         "FACE panel\n  text 60 20 8 white \"OIL PRESS\" center\n  labels 60 80 30 -90 90 8 white \"0\" \"40\" \"80\"\n",
+         "FACE panel\n  text 60 20 8 white \"OIL PRESS\" center\n  ticks 60 80 36 40 -90 90 3 white\n"
+         "  labels 60 80 30 -90 90 8 white \"0\" \"40\" \"80\"\n",
          nullptr},
+        {"a dial figure beside its tick",
+         "FACE panel\n  ticks 60 80 36 40 -90 90 3 white\n  labels 60 80 30 -73 -73 8 white \"0\"\n",
+         "FACE: \"0\" stands 17 degrees from the nearest tick of its dial (check tick)"},
+        {"a dial figure on the ticks of its overlay's dial, a place of the same origin",
+         "FACE panel\n  ticks 60 80 36 40 -90 90 3 white\nOVERLAY blank\n  labels 60 80 30 -90 -90 8 white \"0\"\n",
+         nullptr},
+        {"a dial figure of another dial's ticks", "FACE panel\n  ticks 60 80 36 40 -90 90 3 white\n"
+                                                  "  labels 60 40 30 -90 -90 8 white \"0\"\n",
+         "FACE: \"0\" stands on no tick: its dial has none (check tick)"},
         {"a legend too small to read", "FACE panel\n  text 60 20 7 white \"OIL PRESS\" center\n",
          "FACE: \"OIL PRESS\" is 7.0 px, smaller than a pilot reads (8 px) (check small)"},
         {"a dial figure too small to read", "FACE panel\n  labels 60 80 30 -90 90 6 white \"0\" \"40\" \"80\"\n",
@@ -78,7 +88,8 @@ TEST(ArtworkChecks, EachFailsOnTheDefectItNamesAndPassesTheMendedPicture) {
          nullptr},
         {"figures upright on a card that turns", "SWEEP blank\n  labels 3 3 20 90 90 8 white \"E\"\n",
          "SWEEP: the figures turn with their card as one block: draw them radial (check upright)"},
-        {"radial figures on a card that turns", "SWEEP blank\n  labels 3 3 20 90 90 8 white radial \"E\"\n", nullptr},
+        {"radial figures on a card that turns",
+         "SWEEP blank\n  ticks 3 3 24 27 90 90 1 white\n  labels 3 3 20 90 90 8 white radial \"E\"\n", nullptr},
         {"a dark grey legend on a dark face", "FACE panel dark\n  text 60 20 8 \"#505050\" \"AFT PUMPS\" center\n",
          "FACE: \"AFT PUMPS\" stands 2.2:1 against the face under it, under 3:1 (check contrast)"},
         {"the same legend white", "FACE panel dark\n  text 60 20 8 white \"AFT PUMPS\" center\n", nullptr},
@@ -119,6 +130,11 @@ TEST(ArtworkChecks, TheListLetsThroughOnlyWhatItNamesWithItsReason) {
     const std::string grey = "FACE panel dark\n  text 60 20 8 \"#505050\" \"AFT PUMPS\" center\n";
     EXPECT_EQ(draw(grey, "ryxfixture FACE contrast \"AFT PUMPS\" pending redraw\n").status, 0)
         << draw(grey, "ryxfixture FACE contrast \"AFT PUMPS\" pending redraw\n").said;
+    const std::string off_tick = "FACE panel\n  ticks 60 80 36 40 -90 90 3 white\n  labels 60 80 30 -73 73 8 white \"0\" \"80\"\n";
+    EXPECT_EQ(draw(off_tick, "ryxfixture * tick * being mended\n").status, 0)
+        << "a line of `*` lets through every item and text of its check: "
+        << draw(off_tick, "ryxfixture * tick * being mended\n").said;
+    EXPECT_NE(draw(off_tick, "ryxfixture * small * being mended\n").status, 0) << "only of its check";
     Drawn bare = draw(art, "ryxfixture FACE small \"MB\"\n");
     EXPECT_NE(bare.status, 0);
     EXPECT_NE(bare.said.find("<reason>"), std::string::npos) << "a line without its reason: " << bare.said;
@@ -127,7 +143,7 @@ TEST(ArtworkChecks, TheListLetsThroughOnlyWhatItNamesWithItsReason) {
 // On a compass card the figure at the bottom stands on its head, so that it reads upright when
 // the card has turned it under the lubber line.
 TEST(ArtworkChecks, RadialFiguresStandTopOutward) {
-    Drawn run = draw("FACE panel black\n  labels 60 65 40 180 180 16 white radial \"T\"\n");
+    Drawn run = draw("FACE panel black\n  ticks 60 65 61 63 180 180 1 white\n  labels 60 65 40 180 180 16 white radial \"T\"\n");
     ASSERT_EQ(run.status, 0) << run.said;
     host::Bitmap face;
     ASSERT_TRUE(host::read_bmp(run.pictures + "/1.bmp", face));
@@ -143,6 +159,26 @@ TEST(ArtworkChecks, RadialFiguresStandTopOutward) {
     }
     ASSERT_GE(top, 0) << "the figure is drawn";
     EXPECT_GT(widest_row, (top + bottom) / 2) << "the bar of the \"T\" is outward, below its stem";
+}
+
+// Beside each bitmap, its marks: every text and graduation, numbered, each pixel of its ink carrying
+// its number, for the checks that judge the gauge as the host draws it.
+TEST(ArtworkChecks, KeepsTheMarksOfEachPictureWithWhatEachIs) {
+    Drawn run = draw("FACE panel\n  circle 60 80 40 light\n  ticks 60 80 36 40 -90 90 3 white\n"
+                     "  labels 60 80 30 -90 90 8 white \"0\" \"40\" \"80\"\n  text 60 20 8 white \"PSI\" center\n"
+                     "  line 10 10 30 10 white 2 mark\n  line 10 20 30 20 white 2\n  lamp 90 2 20 12 amber \"A\"\n");
+    ASSERT_EQ(run.status, 0) << run.said;
+    std::ifstream list(run.pictures + "/marks/1.txt");
+    std::string kinds, line;
+    while (std::getline(list, line)) kinds += line.substr(line.find(' ') + 1, line.find(' ', line.find(' ') + 1) - line.find(' ')) ;
+    EXPECT_EQ(kinds, "graduation graduation figure figure figure legend graduation lamp ")
+        << "the ring of the ticks' dial, the ticks, three figures, the legend, the line drawn as a mark (not the "
+           "other line) and the lamp's legend";
+    host::Bitmap marks;
+    ASSERT_TRUE(host::read_bmp(run.pictures + "/marks/1.bmp", marks));
+    EXPECT_EQ(marks.at(20, 10), 7u) << "the marked line's ink";
+    EXPECT_EQ(marks.at(20, 20), 0u) << "a line that is no mark";
+    EXPECT_EQ(marks.at(60 + 38, 80), 2u) << "a tick at three o'clock";
 }
 
 }  // namespace

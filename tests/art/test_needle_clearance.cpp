@@ -2,7 +2,9 @@
 // cruise, descent and approach to reverse thrust and idle after landing, no needle of a dial lies
 // over a caption or a readout: over the ink of a legend of the picture under it (the face, its lit
 // overlay, a lamp; artgen keeps that ink beside each bitmap) or over a shown counter drum or text
-// window. A needle may pass over the scale figure it points at: that is how a dial is read.
+// window. A needle may pass over the scale figure it points at, on a dial whose figures lie within
+// its reach (the primary engine display's EPR, N1 and N2 dials); on the dials whose figures stand
+// beyond the needle's reach (EGT, the hydraulic dials, PNEU PRESS) it covers no figure at all.
 //
 // A needle's drawn pixels are those in which the gauge drawn with it differs from the gauge drawn
 // with no needle; pixels that a later element covers are not drawn, and are not counted.
@@ -40,7 +42,11 @@ const Reading ENGINE_READINGS[] = {
     {"approach, flaps 15", 70, 82, 1301.67, 1.45},
     {"reverse thrust", 75, 85, 1371.67, 1.6},
     {"idle after landing", 30, 65, 1031.67, 1.1},
+    {"take-off, a hot day near the EGT red line", 97, 101, 1616.67, 2.05},
 };
+
+// The EGT figures stand outside the ring, beyond the needles' reach: near the red line the "6" reads.
+const std::vector<std::string> CLEAR_OF_FIGURES_ENGINE = {"egt_needle_1", "egt_needle_2"};
 
 // The primary engine display powered on every bus and lit, at one reading.
 void fly_engines(host::Host& h, const Reading& r) {
@@ -61,19 +67,25 @@ std::string name_of(const host::LoadedModule& m, size_t index) {
     return "element " + std::to_string(index + 1);
 }
 
-// What a needle must leave clear, pixel by pixel over the face: the name of what lies there, or "".
+// What a needle must leave clear, pixel by pixel over the face: the name of what lies there, or "";
+// and where a dial's figure lies, which only some needles must leave clear.
 struct Protected {
     int width, height;
     std::vector<std::string> what;
+    std::vector<std::string> figure;
     void mark(int x, int y, const std::string& name) {
         if (x >= 0 && y >= 0 && x < width && y < height) what[static_cast<size_t>(y) * width + x] = name;
+    }
+    void mark_figure(int x, int y, const std::string& name) {
+        if (x >= 0 && y >= 0 && x < width && y < height) figure[static_cast<size_t>(y) * width + x] = name;
     }
 };
 
 // The legends' ink of every shown picture under the needles (static images, sliders and icons, at
 // the place the host draws them), and the windows of the shown drums and texts.
 Protected protected_pixels(const host::LoadedModule& m, int width, int height) {
-    Protected p{width, height, std::vector<std::string>(static_cast<size_t>(width) * height)};
+    Protected p{width, height, std::vector<std::string>(static_cast<size_t>(width) * height),
+                std::vector<std::string>(static_cast<size_t>(width) * height)};
     const std::string bitmaps = host::bitmap_directory(m);
     for (size_t i = 0; i < m.elements.size(); ++i) {
         const gauge::Element& e = *m.elements[i];
@@ -95,11 +107,19 @@ Protected protected_pixels(const host::LoadedModule& m, int width, int height) {
             case gauge::ElementKind::StaticImage: break;
             default: continue;
         }
-        host::Bitmap ink;
+        host::Bitmap ink, marks;
         if (!host::read_bmp(art::legend_ink_path(bitmaps, id), ink)) continue;
         for (int j = 0; j < ink.height; ++j)
             for (int k = 0; k < ink.width; ++k)
                 if (ink.pixels[static_cast<size_t>(j) * ink.width + k]) p.mark(x + k, y + j, name + " (its legend)");
+        const std::vector<art::Mark> list = art::read_marks_list(art::marks_list_path(bitmaps, id));
+        if (list.empty() || !host::read_bmp(art::marks_path(bitmaps, id), marks)) continue;
+        for (int j = 0; j < marks.height; ++j)
+            for (int k = 0; k < marks.width; ++k) {
+                const uint32_t n = marks.at(k, j);
+                if (n && n <= list.size() && list[n - 1].kind == "figure")
+                    p.mark_figure(x + k, y + j, name + " (its figure \"" + list[n - 1].what + "\")");
+            }
     }
     return p;
 }
@@ -113,8 +133,15 @@ bool drawn(uint32_t with, uint32_t without) {
 }
 
 // For every needle shown at the present reading, what it covers: "<needle> over <what> at (x, y)",
-// one line per needle and thing covered.
-std::vector<std::string> needles_over_legends(host::LoadedModule& m) {
+// one line per needle and thing covered; the needles named in `clear_of_figures` must leave the
+// dials' figures clear too.
+std::vector<std::string> needles_over_legends(host::LoadedModule& m, const std::vector<std::string>& clear_of_figures = {}) {
+    auto what_at = [&](const Protected& keep, size_t k, const std::string& needle) -> const std::string& {
+        if (!keep.what[k].empty()) return keep.what[k];
+        for (const std::string& n : clear_of_figures)
+            if (n == needle) return keep.figure[k];
+        return keep.what[k];
+    };
     std::vector<std::pair<size_t, uint32_t>> needles;
     for (size_t i = 0; i < m.elements.size(); ++i) {
         gauge::Element& e = *m.elements[i];
@@ -126,7 +153,8 @@ std::vector<std::string> needles_over_legends(host::LoadedModule& m) {
     const Protected keep = protected_pixels(m, without.width, without.height);
     bool any = false;
     for (size_t k = 0; k < all.pixels.size(); ++k)
-        any = any || (!keep.what[k].empty() && drawn(all.pixels[k], without.pixels[k]));
+        any = any || ((!keep.what[k].empty() || (!clear_of_figures.empty() && !keep.figure[k].empty())) &&
+                      drawn(all.pixels[k], without.pixels[k]));
     std::vector<std::string> found;
     // Only when the needles together cover something is each drawn alone, to say which one.
     for (auto& n : needles) {
@@ -135,8 +163,9 @@ std::vector<std::string> needles_over_legends(host::LoadedModule& m) {
         const host::Bitmap with = host::render_gauge(m, false);
         m.elements[n.first]->image_flags |= gauge::IMAGE_HIDDEN;
         std::vector<std::string> covered;
+        const std::string needle = name_of(m, n.first);
         for (size_t k = 0; k < with.pixels.size(); ++k) {
-            const std::string& what = keep.what[k];
+            const std::string& what = what_at(keep, k, needle);
             if (what.empty() || !drawn(with.pixels[k], without.pixels[k])) continue;
             bool told = false;
             for (const std::string& c : covered) told = told || c == what;
@@ -159,7 +188,7 @@ TEST(NeedleClearance, NoEngineNeedleCoversACaptionOrACounterAtTheReadingsTheFlig
         host::LoadedModule& m = h.load(panel_module("ryxengine1"));
         h.run_frames(3);
         std::string covers;
-        for (const std::string& line : needles_over_legends(m)) covers += "\n  " + line;
+        for (const std::string& line : needles_over_legends(m, CLEAR_OF_FIGURES_ENGINE)) covers += "\n  " + line;
         EXPECT_EQ(covers, "") << "ryxengine1 at " << r.phase;
     }
 }
@@ -187,6 +216,42 @@ TEST(NeedleClearance, FindsANeedleOverACounterOrACaptionAndLetsItPointAtAFigure)
         std::string found;
         for (const std::string& line : needles_over_legends(m)) found += line.substr(0, line.find(" at (")) + "\n";
         EXPECT_NE(found.find(c.covers), std::string::npos) << "found:\n" << found;
+    }
+}
+
+// The overhead dials at the readings the flights fly, each needle set to it: PNEU PRESS cold, at the
+// 18 psi the starters leave and at the duct's normal 32; the hydraulic pressures at 0, 1,500, the
+// engine pumps' 3,000 and the 3,100 psi of a pump on HI, and the fluid quantities empty, half, as
+// loaded (0.85) and full. Their figures stand beyond the needles' reach: a needle covers none.
+struct DialReading {
+    const char* gauge;
+    const char* needle;
+    double value;
+};
+const DialReading OVERHEAD_READINGS[] = {
+    {"ryxfuelpanel", "pneu_needle", 0},        {"ryxfuelpanel", "pneu_needle", 18},
+    {"ryxfuelpanel", "pneu_needle", 32},       {"ryxhydsteam", "l_pressure_needle", 0},
+    {"ryxhydsteam", "l_pressure_needle", 15},  {"ryxhydsteam", "l_pressure_needle", 30},
+    {"ryxhydsteam", "l_pressure_needle", 31},  {"ryxhydsteam", "r_pressure_needle", 0},
+    {"ryxhydsteam", "r_pressure_needle", 30},  {"ryxhydsteam", "r_pressure_needle", 31},
+    {"ryxhydsteam", "l_quantity_needle", 0},   {"ryxhydsteam", "l_quantity_needle", 0.5},
+    {"ryxhydsteam", "l_quantity_needle", 0.85}, {"ryxhydsteam", "r_quantity_needle", 1},
+    {"ryxhydsteam", "r_quantity_needle", 0.85},
+};
+
+TEST(NeedleClearance, NoOverheadNeedleCoversAFigureCaptionOrCounterAtTheReadingsTheFlightsFly) {
+    for (const DialReading& r : OVERHEAD_READINGS) {
+        host::Host h;
+        power_panel(h, {"ldcbus", "rdcbus", "lbus", "rbus", "emergdc", "ohlights"});
+        host::LoadedModule& m = h.load(panel_module(r.gauge));
+        h.run_frames(3);
+        std::vector<std::string> needles;
+        for (size_t i = 0; i < m.elements.size(); ++i)
+            if (m.elements[i]->kind == gauge::ElementKind::Needle) needles.push_back(name_of(m, i));
+        h.element(r.gauge, r.needle).sources[0].value = r.value;
+        std::string covers;
+        for (const std::string& line : needles_over_legends(m, needles)) covers += "\n  " + line;
+        EXPECT_EQ(covers, "") << r.gauge << " with " << r.needle << " at " << r.value;
     }
 }
 

@@ -1,11 +1,13 @@
 // The ART and assumed-temperature panel: the guard and switch chain, the bounded temperature
 // steps with their click on change, artinop, the drums, lighting and the click map.
 #include <climits>
+#include <cstdlib>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "draw.h"
 #include "support.h"
 
 namespace {
@@ -231,6 +233,33 @@ TEST_F(Art, ClickMapRectanglesHaveTheirCursorsAndFlags) {
         {TEMPERATURE_UP, gauge::CURSOR_UPARROW, gauge::MOUSE_LEFTSINGLE_REPEAT},
     });
     EXPECT_TRUE(host().key_events().empty());
+}
+
+// The glass cockpit's fixed picture is this panel as it is drawn lit, with the switch at AUTO, the
+// guard open and 50 on the drums: pixel for pixel but for the edges of its legends (there drawn
+// once, here the lit legend over the unlit one), and the glass panel's one column more is the face's.
+TEST(AssumedTemperaturePicture, IsTheAnalogPanelLitAtAutoWithFiftySet) {
+    host::Host h;
+    power_panel(h, {"centerlights"});
+    h.preset("art", 1);
+    h.preset("asstemp", 50);
+    host::LoadedModule& a = h.load(panel_module("ryxartsteam"));
+    host::LoadedModule& g = h.load(panel_module("ryxassumed"));
+    h.run_frames(3);
+    const host::Bitmap panel = host::render_gauge(a, false), picture = host::render_gauge(g, false);
+    ASSERT_EQ(picture.height, panel.height);
+    ASSERT_EQ(picture.width, panel.width + 1);
+    int differing = 0;
+    for (int y = 0; y < panel.height; ++y)
+        for (int x = 0; x < panel.width; ++x)
+            for (int shift : {0, 8, 16})
+                if (std::abs(static_cast<int>((panel.at(x, y) >> shift) & 0xFF) -
+                             static_cast<int>((picture.at(x, y) >> shift) & 0xFF)) > 64) {
+                    ++differing;
+                    break;
+                }
+    EXPECT_LT(differing, panel.width * panel.height / 100) << "pixels of the analog panel the picture does not show";
+    for (int y = 0; y < picture.height; ++y) EXPECT_EQ(picture.at(panel.width, y), picture.at(panel.width, 50)) << y;
 }
 
 }  // namespace

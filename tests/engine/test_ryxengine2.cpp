@@ -425,6 +425,36 @@ TEST_F(Engine2, FlapPointersFollowEachWingToTheFullFortyDegrees) {
     }
 }
 
+// Where each pointer is drawn, not only the value it holds: the row of its tip lies on the scale's
+// mark for the angle flown, 0 at the top mark (y 339) to 40 at the bottom one (y 463), 3.1 pixels a
+// degree, so that the pointer at 15 degrees reads between the 10 and 20 marks and at 40 on the last.
+TEST_F(Engine2, FlapPointersAreDrawnOnTheScaleMarkOfTheAngleFlown) {
+    auto drawn_tip_row = [&](int pointer) {
+        const host::Bitmap with = host::render_gauge(host().module("ryxengine2"), false);
+        gauge::Element& e = element(pointer);
+        const uint32_t flags = e.image_flags;
+        e.image_flags |= gauge::IMAGE_HIDDEN;
+        const host::Bitmap without = host::render_gauge(host().module("ryxengine2"), false);
+        e.image_flags = flags;
+        int top = -1, bottom = -1;
+        for (int y = 0; y < with.height; ++y)
+            for (int x = e.position.x; x < e.position.x + 18; ++x)
+                if (with.at(x, y) != without.at(x, y)) {
+                    if (top < 0) top = y;
+                    bottom = y;
+                }
+        return top < 0 ? -1.0 : (top + bottom) / 2.0;
+    };
+    for (double angle : {0.0, 10.0, 15.0, 30.0, 40.0}) {
+        token(FLAP_LEFT, angle);
+        token(FLAP_RIGHT, angle);
+        run(1);
+        const double mark = 339 + 124 * angle / 40;
+        EXPECT_NEAR(drawn_tip_row(FLAP_L), mark, 1) << "left pointer at " << angle << " degrees";
+        EXPECT_NEAR(drawn_tip_row(FLAP_R), mark, 1) << "right pointer at " << angle << " degrees";
+    }
+}
+
 TEST_F(Engine2, LampTestPatternsAndLights) {
     token(TAT_256THS, 15.0 / 256);
     cell("test") = 1;
