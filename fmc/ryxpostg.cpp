@@ -67,14 +67,16 @@ double FSAPI printer_legend(Element* e) {
     return gauge::lamp(e, post_powered == 1, printer.copy == 1, dim.copy == 1 ? 1.0 : 0.0);
 }
 
-// The card strip runs one pixel to the degree; the housing's window is narrower than the strip.
+// The card strip runs one pixel to the degree across the headings 0 to 360; the housing's window
+// is narrower than the strip. Its marks fall to the right, so the strip moves right as the heading
+// rises (a negative scale, from the strip's right end at 0).
 constexpr Element compass_card() {
     Element e = gauge::moving_image(L::COMPASS_CARD, shown_while_1<compass_shown, 0>, shown_while_1<compass_shown, 1>,
                                     {simvar::STANDBY_COMPASS_HEADING});
     e.box_width = L::COMPASS_WINDOW_WIDTH;
-    e.scale_x = L::COMPASS_PIXELS_PER_DEGREE;
+    e.scale_x = -L::COMPASS_PIXELS_PER_DEGREE;
     e.scale_y = 0;
-    return e;
+    return gauge::with_ranges(e, 0, 360, 0, 0);
 }
 
 Element elements[] = {

@@ -13,7 +13,8 @@ constexpr gauge::Place POST = {2, 0, 0, 247, 245};
 constexpr gauge::Place POST_CLICK = gauge::area(0, 0, 132, 245);
 
 constexpr gauge::Place COMPASS_HOUSING = {3, 136, 150, 108, 80};  // two pictures: stowed, unfolded
-// The card strip: its fifteen marks 30 degrees apart, one pixel to the degree, behind the window.
+// The card strip: its fifteen marks 30 degrees apart, one pixel to the degree, behind the window,
+// falling to the right (3, N, 33 ...) with 3 at its left end and 33 at its right.
 constexpr gauge::Place COMPASS_CARD = {5, 145, 182, 450, 20};
 constexpr int32_t COMPASS_WINDOW_WIDTH = 90;
 constexpr double COMPASS_PIXELS_PER_DEGREE = 1.0;

@@ -537,7 +537,8 @@ private:
                     v1 = within(v1, e.minimum_y, e.maximum_y);
                     if (!offset("x", v0, e.scale_x, dx) || !offset("y", v1, e.scale_y, dy)) break;
                     clip_to_box(e);
-                    blit(e.resource_id, bright, e.position.x - dx, e.position.y - dy);
+                    blit(e.resource_id, bright, e.position.x + far_end(e, bright, true) - dx,
+                         e.position.y + far_end(e, bright, false) - dy);
                 }
                 break;
             case gauge::ElementKind::Needle: needle(e, bright, v0); break;
@@ -554,6 +555,16 @@ private:
             case gauge::ElementKind::String: text(e, bright, index); break;
         }
         cairo_restore(cr_);
+    }
+
+    // A moving image with a negative scale moves the other way from its far end: at 0 the picture's
+    // right (or bottom) end lies at its window's right (or bottom) edge, and a rising value moves the
+    // picture right (down), as a card read from behind (a standby compass) moves.
+    double far_end(const gauge::Element& e, bool bright, bool across) {
+        if (!((across ? e.scale_x : e.scale_y) < 0)) return 0;
+        cairo_surface_t* picture = surface(e.resource_id, bright);
+        return across ? e.box_width - cairo_image_surface_get_width(picture)
+                      : e.box_height - cairo_image_surface_get_height(picture);
     }
 
     // From each calibration entry to the next the needle turns clockwise by the angle between their

@@ -18,7 +18,11 @@ constexpr gauge::PixPoint CENTRE = {84, 90};
 
 // ---- The scale: degrees clockwise from twelve o'clock ---------------------------------------------
 // 60 kt at twelve, 120 at three, 200 at six, 300 at nine; 0 just left of 60 and 450 before it. Each
-// stretch between these speeds is linear, so the coarser bug tables agree with the airspeed table.
+// stretch between these speeds is linear. The manual bugs' coarser table agrees with the airspeed
+// table, as the dial runs evenly between its marks (60 to 140 kt, 140 to 200, 200 to 300). The
+// selected-speed bug takes the airspeed table itself: between 60 and 200 kt the dial turns 1.5
+// degrees a knot up to 120 and 1 degree a knot above, so a bug interpolated straight from 60 to 200
+// would stand at 128 kt with 140 selected.
 struct SpeedMark {
     double knots, degrees;
 };
@@ -57,7 +61,7 @@ constexpr gauge::NeedleCalibration at(double knots) { return mark(tip_at(knots),
 
 constexpr Scale<12> AIRSPEED_SCALE = {{at(0), at(60), at(120), at(140), at(180), at(200), at(240), at(250),
                                        at(300), at(350), at(400), at(450)}};
-constexpr Scale<7> SELECTED_SPEED_SCALE = {{at(0), at(60), at(200), at(240), at(250), at(300), at(450)}};
+constexpr Scale<12> SELECTED_SPEED_SCALE = AIRSPEED_SCALE;
 constexpr Scale<3> BARBER_POLE_SCALE = {{at(250), at(300), at(400)}};
 constexpr Scale<7> SPEED_BUG_SCALE = {{at(60), at(140), at(200), at(240), at(250), at(300), at(450)}};
 
@@ -66,20 +70,23 @@ constexpr Scale<7> SPEED_BUG_SCALE = {{at(60), at(140), at(200), at(240), at(250
 constexpr Place FACE = {1, 0, 0, SIZE, SIZE};
 constexpr Place LIT_FACE = {2, 0, 0, SIZE, SIZE};
 
-// The Mach window: ".", then three drums 9 by 14, first digit on the left.
-constexpr int32_t MACH_WINDOW_X = CENTRE.x - 14, MACH_WINDOW_Y = 48;
+// The Mach window: ".", then three drums 9 by 14, first digit on the left, with MACH above it.
+constexpr int32_t MACH_WINDOW_X = CENTRE.x - 14, MACH_WINDOW_Y = 60;
 constexpr Place drum_at(int32_t bitmap, int32_t slot) { return {bitmap, MACH_WINDOW_X + 10 * slot, MACH_WINDOW_Y, 9, 14}; }
 constexpr Place MACH_FIRST_DRUM = drum_at(3, 0);
 constexpr Place MACH_SECOND_DRUM = drum_at(4, 1);
 constexpr Place MACH_THIRD_DRUM = drum_at(5, 2);
 
-// OFF over the Mach window, AS on the dial below it.
-constexpr Place OFF_FLAG = {6, MACH_WINDOW_X - 12, MACH_WINDOW_Y - 4, 54, 58};
+// OFF over the Mach window, AS beside the dial in the lower left corner of the face, outside the rim.
+constexpr Place OFF_FLAG = {6, 2, MACH_WINDOW_Y - 4, 104, 122};
 
 // Needle pictures point from their pivot, on the dial centre, to their right edge; the bugs' marks
-// end at the rim (84 pixels out), short of the button column.
+// end at the rim (84 pixels out), short of the button column. The airspeed needle is drawn from
+// NEEDLE_START out, past the Mach window, MACH and KNOTS within that circle, to its tip among the
+// marks, so that at no speed does it cover the window or a legend.
 constexpr Place SELECTED_SPEED_BUG = {7, CENTRE.x, CENTRE.y, 88, 12, 0, 6};
-constexpr Place AIRSPEED_NEEDLE = {8, CENTRE.x, CENTRE.y, 86, 8, 12, 4};
+constexpr int32_t NEEDLE_START = 46, NEEDLE_TIP = 78;
+constexpr Place AIRSPEED_NEEDLE = {8, CENTRE.x, CENTRE.y, NEEDLE_TIP, 8, 0, 4};
 constexpr Place BARBER_POLE = {9, CENTRE.x, CENTRE.y, 84, 6, 0, 3};
 // Bug 2 has a picture of its own; bugs 1, 3, 4 and 5 share one.
 constexpr Place speed_bug(int32_t bitmap) { return {bitmap, CENTRE.x, CENTRE.y, 88, 10, 0, 5}; }

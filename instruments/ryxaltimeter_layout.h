@@ -1,7 +1,10 @@
 // Where everything of the barometric altimeter lies: a round dial of 1000 ft a turn about the face's
-// centre, the drum counter above the centre with the alert lamp over it, the millibar window at lower
-// left and the inches-of-mercury window at lower right, the barometric knob in the bottom left corner
-// and the reference-bug knob in the bottom right one.
+// centre, the drum counter above the centre with the alert lamp over it, the millibar and the
+// inches-of-mercury windows side by side below the centre, the barometric knob in the bottom left
+// corner and the reference-bug knob in the bottom right one. The pointer runs over the outer part
+// of the dial only, from POINTER_START out, and everything else a pilot reads (lamp, counter, the
+// windows and their legends) lies within that circle, so that the pointer crosses none of it at any
+// altitude: level at a whole thousand the counter reads whole.
 #pragma once
 
 #include "elements.h"
@@ -41,8 +44,8 @@ constexpr Place TEN_THOUSANDS_DRUM = counter_drum(6, 0);
 // ---- Barometric windows ------------------------------------------------------------------------
 // Four drums 11 x 16 each; the inHg window leaves room for its decimal point between units and tenths.
 
-constexpr int32_t BARO_Y = 176, BARO_DRUM_WIDTH = 11, BARO_DRUM_HEIGHT = 16;
-constexpr int32_t MB_X = 62, INHG_X = 160, INHG_POINT_GAP = 4;
+constexpr int32_t BARO_Y = 142, BARO_DRUM_WIDTH = 11, BARO_DRUM_HEIGHT = 16;
+constexpr int32_t MB_X = 82, INHG_X = 140, INHG_POINT_GAP = 4;
 constexpr Place mb_drum(int32_t bitmap, int32_t slot) {
     return {bitmap, MB_X + BARO_DRUM_WIDTH * slot, BARO_Y, BARO_DRUM_WIDTH, BARO_DRUM_HEIGHT};
 }
@@ -62,17 +65,19 @@ constexpr Place MB_THOUSANDS_DRUM = mb_drum(14, 0);
 
 // ---- Lamp and flags ----------------------------------------------------------------------------
 
-constexpr Place ALERT_LAMP = {15, 113, 62, 44, 16};  // two pictures
+constexpr Place ALERT_LAMP = {15, 113, 72, 44, 16};  // two pictures
 // NEG over the ten-thousands drum, OFF over the whole counter.
 constexpr Place NEG_FLAG = {17, COUNTER_X, COUNTER_Y, DRUM_WIDTH, DRUM_HEIGHT};
 constexpr Place OFF_FLAG = {18, COUNTER_X - 2, COUNTER_Y - 2, FEET_WINDOW_X + FEET_WINDOW_WIDTH - COUNTER_X + 4,
                             DRUM_HEIGHT + 4};
 
 // ---- Pointer, bug and knobs --------------------------------------------------------------------
-// A needle picture points right from its pivot, which sits on its dial's centre.
+// A needle picture points right from its pivot, which sits on its dial's centre. The pointer is drawn
+// from POINTER_START to its tip among the marks.
 
 constexpr int32_t POINTER_LENGTH = 104;
-constexpr Place POINTER = {19, CENTRE, CENTRE, 116, 10, 12, 5};
+constexpr int32_t POINTER_START = 70, POINTER_TIP = 114;
+constexpr Place POINTER = {19, CENTRE, CENTRE, POINTER_TIP, 10, 0, 5};
 constexpr int32_t BUG_RADIUS = 128;
 constexpr Place REFERENCE_BUG = {20, CENTRE, CENTRE, BUG_RADIUS, 12, 0, 6};
 

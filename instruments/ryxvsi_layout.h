@@ -18,9 +18,11 @@ constexpr int32_t CENTRE_X = 53, CENTRE_Y = 53;
 
 constexpr Place FACE = {1, 0, 0, 107, 107};
 constexpr Place DIAL = {2, 0, 0, 107, 107};
-// A needle picture pointing right from its pivot, which sits on the dial centre; its tip reaches
-// the 42-pixel circle of the calibration points.
-constexpr Place NEEDLE = {3, CENTRE_X, CENTRE_Y, 46, 6, 4, 3};
+// A needle picture pointing right from its pivot, which sits on the dial centre: drawn from
+// NEEDLE_START, outside the legends about the centre, to its tip at the outer end of the marks,
+// inside the ring of figures. The calibration points lie on a 42-pixel circle.
+constexpr int32_t NEEDLE_START = 26, NEEDLE_TIP = 39;
+constexpr Place NEEDLE = {3, CENTRE_X, CENTRE_Y, NEEDLE_TIP, 6, 0, 3};
 constexpr Place FAIL_LEGEND = {4, 33, 28, 41, 12};
 
 constexpr gauge::PixPoint tip(int32_t dx, int32_t dy) { return {CENTRE_X + dx, CENTRE_Y + dy}; }

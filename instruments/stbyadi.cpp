@@ -202,13 +202,6 @@ double FSAPI knob_index(Element* e) {
     return symbol_knob_picture;
 }
 
-// The lower bezel piece is shown, bright, while lit and hidden otherwise, and comes back when lit
-// again.
-template <int SOURCE>
-double FSAPI lower_bezel(Element* e) {
-    return gauge::hiding_overlay(e, lit == 1, SOURCE);
-}
-
 using gauge::brightening_cb;
 using gauge::passthrough;
 
@@ -226,7 +219,9 @@ Element elements[] = {
     gauge::icon(L::CAGE_KNOB, 2, gauge::state_returner<caged>),
     gauge::needle(L::KNOB_INDEX_CAGED, L::KNOB_INDEX_SCALE, knob_index<1>),
     gauge::needle(L::KNOB_INDEX_UNCAGED, L::KNOB_INDEX_SCALE, knob_index<0>),
-    gauge::slider(L::LOWER_BEZEL, lower_bezel<0>, lower_bezel<1>),
+    // The lower bezel piece stays shown, as the bezel does, and brightens while lit: with the lights
+    // off the instrument keeps its bezel whole.
+    gauge::slider(L::LOWER_BEZEL, brightening_cb<lit, 0>, brightening_cb<lit, 1>),
     gauge::static_image(L::FLAG_PIVOT_COVER),
 };
 

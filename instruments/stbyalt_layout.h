@@ -1,7 +1,9 @@
 // Where everything of the standby altimeter lies: the dial in the upper part of the face with the
 // counter (ten-thousands and thousands drums and the fixed three zeros) above its centre, the
-// millibar and inches-of-mercury windows below it, the barometric knob at the lower right and the
-// airspeed strip along the bottom.
+// millibar and inches-of-mercury windows across it, STBY ALT below them, the barometric knob at the
+// lower right and the airspeed strip along the bottom. The pointer runs over the outer part of the
+// dial only, from POINTER_START out over the figures to the marks, and the counter, the windows and
+// the legend lie within that circle, so that it crosses none of them at any altitude.
 #pragma once
 
 #include "elements.h"
@@ -26,19 +28,21 @@ constexpr double STRIP_LOWEST_KNOTS = 52.5, STRIP_HIGHEST_KNOTS = 350;
 constexpr int32_t STRIP_WIDTH = STRIP_WINDOW_WIDTH + 350 * 2;
 constexpr Place AIRSPEED_STRIP = {3, STRIP_WINDOW_X, STRIP_WINDOW_Y, STRIP_WIDTH, STRIP_WINDOW_HEIGHT};
 
-constexpr Place MILLIBAR_WINDOW = gauge::area(60, 94, 32, 14);
-constexpr Place INHG_WINDOW = gauge::area(108, 94, 32, 14);
+constexpr Place MILLIBAR_WINDOW = gauge::area(60, 78, 32, 14);
+constexpr Place INHG_WINDOW = gauge::area(108, 78, 32, 14);
 
-// The counter window (74 to 126) lies between the dial's "9" and "1": the two drums, then the fixed
-// "000" on the face from COUNTER_ZEROS_X.
-constexpr int32_t DRUM_WIDTH = 12, DRUM_HEIGHT = 18, COUNTER_Y = 40;
+// The counter window (74 to 126) lies above the centre: the two drums, then the fixed "000" on the
+// face from COUNTER_ZEROS_X.
+constexpr int32_t DRUM_WIDTH = 12, DRUM_HEIGHT = 18, COUNTER_Y = 52;
 constexpr Place TEN_THOUSANDS_DRUM = {5, DIAL_X - 24, COUNTER_Y, DRUM_WIDTH, DRUM_HEIGHT};
 constexpr Place THOUSANDS_DRUM = {4, TEN_THOUSANDS_DRUM.x + DRUM_WIDTH + 1, COUNTER_Y, DRUM_WIDTH, DRUM_HEIGHT};
 constexpr int32_t COUNTER_ZEROS_X = THOUSANDS_DRUM.x + DRUM_WIDTH + 2;
 
-// The pointer: 0 and 999 ft both at twelve o'clock, one turn between them.
+// The pointer: 0 and 999 ft both at twelve o'clock, one turn between them; drawn from POINTER_START
+// to its tip among the marks.
 constexpr int32_t POINTER_TIP_RADIUS = 64;
-constexpr Place ALTITUDE_POINTER = {6, DIAL_X, DIAL_Y, 68, 8, 4, 4};
+constexpr int32_t POINTER_START = 47, POINTER_TIP = 70;
+constexpr Place ALTITUDE_POINTER = {6, DIAL_X, DIAL_Y, POINTER_TIP, 8, 0, 4};
 constexpr Scale<2> ALTITUDE_SCALE = {{mark({DIAL_X, DIAL_Y - POINTER_TIP_RADIUS}, 0),
                                       mark({DIAL_X, DIAL_Y - POINTER_TIP_RADIUS}, 999)}};
 

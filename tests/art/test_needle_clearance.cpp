@@ -1,10 +1,11 @@
 // At the readings the flights fly, from the cold engines at the gate through take-off, climb,
-// cruise, descent and approach to reverse thrust and idle after landing, no needle of a dial lies
-// over a caption or a readout: over the ink of a legend of the picture under it (the face, its lit
-// overlay, a lamp; artgen keeps that ink beside each bitmap) or over a shown counter drum or text
-// window. A needle may pass over the scale figure it points at, on a dial whose figures lie within
-// its reach (the primary engine display's EPR, N1 and N2 dials); on the dials whose figures stand
-// beyond the needle's reach (EGT, the hydraulic dials, PNEU PRESS) it covers no figure at all.
+// cruise, descent and approach to reverse thrust and idle after landing (and for the analog and
+// standby instruments, level at whole thousands of feet, past them and on the approach), no needle
+// of a dial lies over a caption or a readout: over the ink of a legend of the picture under it (the
+// face, its lit overlay, a lamp; artgen keeps that ink beside each bitmap) or over a shown counter
+// drum or text window. A needle may pass over the scale figure it points at, on a dial whose figures
+// lie within its reach (the primary engine display's EPR, N1 and N2 dials); on the dials whose figures
+// stand beyond the needle's reach (EGT, the hydraulic dials, PNEU PRESS) it covers no figure at all.
 //
 // A needle's drawn pixels are those in which the gauge drawn with it differs from the gauge drawn
 // with no needle; pixels that a later element covers are not drawn, and are not counted.
@@ -190,6 +191,95 @@ TEST(NeedleClearance, NoEngineNeedleCoversACaptionOrACounterAtTheReadingsTheFlig
         std::string covers;
         for (const std::string& line : needles_over_legends(m, CLEAR_OF_FIGURES_ENGINE)) covers += "\n  " + line;
         EXPECT_EQ(covers, "") << "ryxengine1 at " << r.phase;
+    }
+}
+
+// ---- The analog and standby instruments -----------------------------------------------------------
+
+struct InstrumentReading {
+    const char* moment;
+    double value;  // in the dial's own unit: feet as the instrument reads them, knots, feet per minute
+};
+
+// Powered and lit as the analog cockpit flies, the speed bugs where the take-off card sets them, the
+// barber pole at 350 kt and both altimeters set to standard.
+void power_instruments(host::Host& h) {
+    power_panel(h, {"emergac", "leftlights", "centerlights"});
+    const int32_t bugs[] = {120, 130, 140, 160, 180};
+    for (int i = 0; i < 5; ++i) h.preset("vbug" + std::to_string(i + 1), bugs[i]);
+    h.set_token(simvar::BARBER_POLE_AIRSPEED, 350 * 128);
+    h.set_token(simvar::ALTIMETER_SETTING_INHG, 29.92);
+    h.set_token(simvar::ALTIMETER_SETTING_MB, 1013);
+}
+
+struct Instrument {
+    const char* gauge;
+    void (*show)(host::Host&, double);  // sets the simulator to what the dial is to read
+    std::vector<InstrumentReading> readings;
+    double low, high, step;  // the whole dial, swept
+};
+
+const Instrument INSTRUMENTS[] = {
+    {"ryxaltimeter", [](host::Host& h, double feet) { h.set_token(simvar::INDICATED_ALTITUDE, feet); },
+     {{"at the gate", 0}, {"lift-off", 400}, {"climb through 1,100", 1100}, {"level at 7,000", 7000},
+      {"350 ft past 7,000", 7350}, {"650 ft past 7,000", 7650}, {"the gallery's climb", 9800},
+      {"level at 10,000", 10000}, {"capturing 24,000", 23300.5}, {"capturing 24,000, 250 ft to go", 23750},
+      {"capturing 24,000, 100 ft to go", 23900}, {"capturing 24,000, 50 ft to go", 23950},
+      {"level at 24,000", 24000}, {"level at 33,000", 33000}, {"330 ft past 33,000", 33330},
+      {"680 ft past 33,000", 33680}, {"descent through 11,000", 11000.5}, {"descent, 700 ft to go", 10700},
+      {"descent, 100 ft to go", 10100}, {"approach at 3,000", 3000}, {"on the glideslope", 2700},
+      {"on the glideslope at 1,500", 1499}, {"short final", 200}, {"over the threshold", 50}},
+     7000, 8000, 20},
+    // The standby altimeter reads 1.008 times the simulator's altitude.
+    {"ryxstbyaltim", [](host::Host& h, double feet) { h.set_token(simvar::INDICATED_ALTITUDE, feet / 1.008); },
+     {{"at the gate", 0}, {"level at 7,000", 7000}, {"350 ft past 7,000", 7350}, {"650 ft past 7,000", 7650},
+      {"the gallery's climb", 9878}, {"the flights level at 10,000", 10080}, {"the flights level at 24,000", 24192},
+      {"level at 33,000", 33000}, {"330 ft past 33,000", 33330}, {"680 ft past 33,000", 33680},
+      {"approach at 3,000", 3024}, {"on the glideslope at 1,500", 1511}, {"short final", 202}},
+     7000, 8000, 20},
+    {"ryxvsi", [](host::Host& h, double fpm) { h.set_token(simvar::VERTICAL_SPEED, fpm / 60); },
+     {{"level", 0}, {"the gallery's climb", 1200}, {"climb after take-off", 1500}, {"climb", 2000},
+      {"descent", -2000}, {"on the glideslope", -720}, {"early descent", -1000}, {"gentle climb", 500},
+      {"gentle descent", -500}, {"steep climb", 3000}, {"full scale up", 6000}, {"full scale down", -6000}},
+     -6000, 6000, 250},
+    {"ryxairspeed",
+     [](host::Host& h, double knots) {
+         h.set_token(simvar::INDICATED_AIRSPEED, knots);
+         h.set_token(simvar::AUTOPILOT_SELECTED_AIRSPEED, knots);
+     },
+     {{"at rest", 0}, {"taxi", 15}, {"take-off roll", 60}, {"take-off roll at 80", 80}, {"V1", 110},
+      {"rotation", 118}, {"touchdown", 130}, {"approach", 140}, {"initial climb", 150}, {"flaps up", 180},
+      {"climb and the gallery", 250}, {"descent", 280}, {"climb at 290", 290}, {"cruise", 333}},
+     0, 450, 10},
+};
+
+std::string instrument_covers(host::Host& h, host::LoadedModule& m, const Instrument& dial, double value) {
+    dial.show(h, value);
+    h.run_frames(3);
+    std::string covers;
+    for (const std::string& line : needles_over_legends(m)) covers += "\n  " + line;
+    return covers;
+}
+
+TEST(NeedleClearance, NoInstrumentPointerCoversACounterOrALegendAtTheReadingsTheFlightsFly) {
+    for (const Instrument& dial : INSTRUMENTS) {
+        host::Host h;
+        power_instruments(h);
+        host::LoadedModule& m = h.load(panel_module(dial.gauge));
+        for (const InstrumentReading& r : dial.readings)
+            EXPECT_EQ(instrument_covers(h, m, dial, r.value), "") << dial.gauge << " at " << r.moment << " (" << r.value << ")";
+    }
+}
+
+// A pointer that clears its counters and legends at every reading of its dial: the altimeters over a
+// whole turn, every 20 ft; the vertical speed and airspeed over their scales.
+TEST(NeedleClearance, NoInstrumentPointerCoversACounterOrALegendAnywhereOnItsDial) {
+    for (const Instrument& dial : INSTRUMENTS) {
+        host::Host h;
+        power_instruments(h);
+        host::LoadedModule& m = h.load(panel_module(dial.gauge));
+        for (double v = dial.low; v <= dial.high; v += dial.step)
+            EXPECT_EQ(instrument_covers(h, m, dial, v), "") << dial.gauge << " at " << v;
     }
 }
 

@@ -86,6 +86,58 @@ TEST_F(Post, TheCompassCardShowsAndFollowsTheHeadingOnlyWhileUnfolded) {
     EXPECT_EQ(value(COMPASS_HOUSING), 0);
 }
 
+// The card's window as the host draws it, by its bright pixels (the marks), unfolded at a heading.
+class PostCompass : public Post {
+protected:
+    void SetUp() override {
+        Post::SetUp();
+        run(1);
+        click(COMPASS_CLICK);
+    }
+    static constexpr int WINDOW_X = 145, WINDOW_Y = 182, WINDOW_WIDTH = 90, WINDOW_HEIGHT = 20;
+    std::vector<std::vector<bool>> window_at(double heading) {
+        host().set_token(simvar::STANDBY_COMPASS_HEADING, heading);
+        run(1);
+        const host::Bitmap b = host::render_gauge(host().module(gauge_), false);
+        std::vector<std::vector<bool>> columns(WINDOW_WIDTH, std::vector<bool>(WINDOW_HEIGHT));
+        for (int x = 0; x < WINDOW_WIDTH; ++x)
+            for (int y = 0; y < WINDOW_HEIGHT; ++y)
+                columns[x][y] = (b.at(WINDOW_X + x, WINDOW_Y + y) & 0xFF) > 128;
+        return columns;
+    }
+    // How many columns of the figure row hold ink within 14 pixels of a point of the window.
+    static int figure_width(const std::vector<std::vector<bool>>& w, int middle) {
+        int width = 0;
+        for (int x = middle - 14; x <= middle + 14; ++x) {
+            bool ink = false;
+            for (int y = 8; y < WINDOW_HEIGHT; ++y) ink = ink || w[x][y];
+            width += ink;
+        }
+        return width;
+    }
+};
+
+// A wet compass's card is read from behind: its marks fall to the right (3, N, 33 at north), and as
+// the heading rises the card moves right, so that the mark of the heading lies under the lubber
+// line in the window's middle; headings beyond 0 to 360 are held at the strip's ends.
+TEST_F(PostCompass, TheCardFallsToTheRightAndItsMiddleReadsTheHeading) {
+    const auto north = window_at(0);
+    const int middle = WINDOW_WIDTH / 2;
+    EXPECT_LT(figure_width(north, middle - 30), figure_width(north, middle + 30) * 3 / 4)
+        << "at north a one-digit 3 lies left of N, a two-digit 33 right of it";
+    for (int heading : {10, 30, 60}) {
+        const auto turned = window_at(heading);
+        for (int x = heading; x < WINDOW_WIDTH; ++x)
+            ASSERT_EQ(turned[x], north[x - heading]) << "heading " << heading << ", column " << x << ": the card moved right by it";
+    }
+    EXPECT_EQ(figure_width(window_at(30), middle), figure_width(north, middle - 30)) << "030: the 3 in the middle";
+    EXPECT_EQ(window_at(360), north) << "360 reads N as 0 does";
+    EXPECT_EQ(window_at(-20), north) << "held at 0";
+    const auto full_turn = window_at(360);
+    EXPECT_EQ(window_at(400), full_turn) << "held at 360";
+    EXPECT_EQ(value(COMPASS_CARD, 1), 400) << "the card's value is the heading itself";
+}
+
 // The two posts share their source; the other cockpits' light is smaller and further right.
 TEST(PostVariants, OnlyThePrinterMessageLightDiffers) {
     struct Case {

@@ -40,9 +40,9 @@ TEST(NightLegends, LegendsReadByDayStayLitByNight) {
     const Probe lit_legends[] = {
         {"ryxstbyadicombo", "PULL TO CAGE", 85, 186, 71, 9},
         {"ryxstbyadicombo", "ATTITUDE", 80, 160, 50, 10},
-        {"ryxstbyaltim", "MB", 68, 111, 16, 8},
-        {"ryxstbyaltim", "IN HG", 109, 111, 30, 8},
-        {"ryxstbyaltim", "STBY of STBY ALT, beside the pointer at 0 ft", 75, 65, 18, 6},
+        {"ryxstbyaltim", "MB", 68, 97, 16, 8},
+        {"ryxstbyaltim", "IN HG", 109, 97, 30, 8},
+        {"ryxstbyaltim", "STBY of STBY ALT, under the windows", 75, 113, 18, 6},
         {"ryxstbyaltim", "BARO", 171, 120, 30, 8},
         {"ryxstbyaltim", "KT", 4, 180, 12, 7},
         {"ryxadisteam", "TEST on its button", 38, 312, 28, 9},
@@ -51,6 +51,22 @@ TEST(NightLegends, LegendsReadByDayStayLitByNight) {
         {"ryxaudios", "VHF-2 on its MIC SEL button, off", 105, 48, 30, 10},
     };
     for (const Probe& p : lit_legends) EXPECT_GE(brightest_by_night(p), 150u) << p.gauge << ": " << p.what;
+}
+
+// What a pilot reads a pointer, a card or a window against stays lit by night as well: the marks,
+// indexes and points that lie on a face (which darkens) are drawn on its lit overlay too.
+TEST(NightLegends, MarksAndPointsReadAgainstStayLitByNight) {
+    const Probe marks[] = {
+        {"ryxrmiglass", "the lubber line over the card", 61, 42, 5, 5},
+        {"ryxrmiglass", "the bezel mark at 45 degrees", 94, 50, 3, 3},
+        {"ryxstbyaltim", "the airspeed strip's upper index", 102, 165, 6, 4},
+        {"ryxstbyaltim", "the airspeed strip's lower index", 102, 197, 6, 4},
+        {"ryxstbyaltim", "a 20 ft mark of the dial, at 140 ft", 151, 38, 4, 4},
+        {"ryxstbyaltim", "the point of the IN HG window", 122, 89, 3, 3},
+        {"ryxaltimeter", "the point of the IN HG window", 163, 156, 3, 3},
+        {"ryxairspeed", "the point of the Mach window", 65, 70, 3, 3},
+    };
+    for (const Probe& p : marks) EXPECT_GE(brightest_by_night(p), 150u) << p.gauge << ": " << p.what;
 }
 
 // The standby attitude indicator's bezel is drawn bright while lit; its plate is near black, so

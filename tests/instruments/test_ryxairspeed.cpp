@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "draw.h"
 #include "support.h"
 
 namespace {
@@ -58,6 +59,28 @@ protected:
         double a = std::atan2(dx, -dy) * 180 / M_PI;
         return a < -20 ? a + 360 : a;
     }
+    // The direction in which the host draws a needle, degrees clockwise from twelve: that of the
+    // middle of the pixels it changes more than 20 pixels out from the dial centre, drawn alone.
+    double drawn_degrees(int element_number) {
+        host::LoadedModule& m = host().module(gauge_);
+        std::vector<uint32_t> flags;
+        for (auto* e : m.elements) flags.push_back(e->image_flags);
+        for (int n = SELECTED_BUG; n <= BUG_5; ++n) element(n).image_flags |= gauge::IMAGE_HIDDEN;
+        const host::Bitmap without = host::render_gauge(m, false);
+        element(element_number).image_flags = flags[element_number - 1];
+        const host::Bitmap with = host::render_gauge(m, false);
+        for (size_t i = 0; i < flags.size(); ++i) m.elements[i]->image_flags = flags[i];
+        const gauge::Element& e = element(element_number);
+        double sum_x = 0, sum_y = 0;
+        for (int y = 0; y < with.height; ++y)
+            for (int x = 0; x < with.width; ++x) {
+                double dx = x - e.position.x, dy = y - e.position.y;
+                if (with.at(x, y) == without.at(x, y) || dx * dx + dy * dy < 20 * 20) continue;
+                sum_x += dx;
+                sum_y += dy;
+            }
+        return std::atan2(sum_x, -sum_y) * 180 / M_PI;
+    }
 };
 
 TEST_F(RyxAirspeed, BindsItsNamesInOrderLooksUpItsTokensAndHasItsClickMap) {
@@ -92,7 +115,7 @@ TEST_F(RyxAirspeed, NeedleTablesCarryTheirMarksAtTheirPlacesOnTheDial) {
         int element;
         std::vector<double> knots;
     } tables[] = {
-        {SELECTED_BUG, {0, 60, 200, 240, 250, 300, 450}},
+        {SELECTED_BUG, {0, 60, 120, 140, 180, 200, 240, 250, 300, 350, 400, 450}},
         {AIRSPEED, {0, 60, 120, 140, 180, 200, 240, 250, 300, 350, 400, 450}},
         {BARBER_POLE, {250, 300, 400}},
         {BUG_1, {60, 140, 200, 240, 250, 300, 450}},
@@ -110,6 +133,40 @@ TEST_F(RyxAirspeed, NeedleTablesCarryTheirMarksAtTheirPlacesOnTheDial) {
     for (const Place& p : airspeed_marks) EXPECT_NEAR(degrees_of(AIRSPEED, p.mark), p.degrees, 1) << "mark " << p.mark;
     EXPECT_NEAR(degrees_of(BUG_1, 1), degrees_of(AIRSPEED, 3), 1) << "140 kt on both";
     EXPECT_NEAR(degrees_of(BARBER_POLE, 0), degrees_of(AIRSPEED, 7), 1) << "250 kt on both";
+}
+
+// A bug at a speed lies where the airspeed needle lies at that speed, on the dial's own non-linear
+// scale: the selected-speed bug at the approach speeds selected (140, 160) and over the whole dial,
+// the five manual bugs at the speeds they are set to.
+TEST_F(RyxAirspeed, EveryBugStandsWhereTheNeedleStandsAtItsSpeed) {
+    struct Case {
+        double knots;
+        std::vector<int> bugs;
+    } cases[] = {
+        {60, {SELECTED_BUG, BUG_1, BUG_2, BUG_3, BUG_4, BUG_5}},
+        {100, {SELECTED_BUG, BUG_1, BUG_2, BUG_3, BUG_4, BUG_5}},
+        {120, {SELECTED_BUG, BUG_1, BUG_2, BUG_3, BUG_4, BUG_5}},
+        {125, {SELECTED_BUG, BUG_1, BUG_2, BUG_3, BUG_4, BUG_5}},
+        {140, {SELECTED_BUG, BUG_1, BUG_2, BUG_3, BUG_4, BUG_5}},
+        {160, {SELECTED_BUG, BUG_1, BUG_2, BUG_3, BUG_4, BUG_5}},
+        {180, {SELECTED_BUG, BUG_1, BUG_2, BUG_3, BUG_4, BUG_5}},
+        {230, {SELECTED_BUG, BUG_1, BUG_5}},
+        {280, {SELECTED_BUG, BUG_5}},
+        {380, {SELECTED_BUG, BUG_5}},
+        {30, {SELECTED_BUG}},
+    };
+    for (const Case& c : cases) {
+        set_token(simvar::INDICATED_AIRSPEED, c.knots);
+        set_token(simvar::AUTOPILOT_SELECTED_AIRSPEED, c.knots);
+        for (const char* bug : BUGS) cell(bug) = static_cast<int32_t>(c.knots);
+        run(1);
+        const double needle = drawn_degrees(AIRSPEED);
+        for (int bug : c.bugs) {
+            double off = std::remainder(drawn_degrees(bug) - needle, 360);
+            EXPECT_LT(std::fabs(off), 1.0) << "element " << bug << " at " << c.knots << " kt stands " << off
+                                           << " degrees from the needle";
+        }
+    }
 }
 
 TEST_F(RyxAirspeed, AirspeedNeedleFollowsItsTokenWithinTheDial) {

@@ -245,12 +245,13 @@ TEST_F(RyxStbyAdi, SymbolKnobStopsAtFiveClicksEitherWayAndItsIndexWraps) {
     EXPECT_EQ(element(AIRCRAFT_SYMBOL).scale_y, -3) << "three pixels up per click";
 }
 
-// The plate was hidden for good after one unlit update; it now comes back when lit.
-TEST_F(RyxStbyAdi, LowerBezelPlateShowsWhileLitAndComesBackWhenLitAgain) {
+// The plate stays shown at every light, as the bezel does, and is bright only while lit: with the
+// lights off the bezel stays whole, and once dark it brightens again when lit.
+TEST_F(RyxStbyAdi, LowerBezelPlateStaysShownAndBrightensWhileLit) {
     struct Step {
         int32_t lights;
         bool shown, bright;
-    } steps[] = {{1, true, true}, {0, false, true}, {1, true, true}, {2, false, true}, {1, true, true}};
+    } steps[] = {{1, true, true}, {0, true, false}, {1, true, true}, {2, true, false}, {1, true, true}};
     for (const Step& s : steps) {
         cell("leftlights") = s.lights;
         run(1);

@@ -152,9 +152,9 @@ TEST_F(RyxStbyAlt, InchesWindowShowsItsPointBetweenTheSecondAndTheThirdDigit) {
     auto brightest = [](uint32_t p) { return std::max({p & 0xFF, (p >> 8) & 0xFF, (p >> 16) & 0xFF}); };
     for (bool night : {false, true}) {
         const host::Bitmap b = host::render_gauge(host().module(gauge_), night);
-        EXPECT_GE(brightest(b.at(123, 106)), 150u) << (night ? "night" : "day") << ": the point";
+        EXPECT_GE(brightest(b.at(123, 90)), 150u) << (night ? "night" : "day") << ": the point";
         for (int x : {112, 118, 121, 127, 130, 136})
-            EXPECT_LE(brightest(b.at(x, 106)), 60u) << (night ? "night" : "day") << ": x " << x << " beside the point";
+            EXPECT_LE(brightest(b.at(x, 90)), 60u) << (night ? "night" : "day") << ": x " << x << " beside the point";
     }
 }
 
