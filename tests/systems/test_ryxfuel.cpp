@@ -239,6 +239,14 @@ TEST_F(RyxFuel, AbButtonTogglesTheBCaption) {
     }
 }
 
+// The windows print figures in the segment font; the captions are words and print in a text font,
+// in which "ZFW" reads ZFW (the segment font has no W and its Z is a 2) and "B" a capital B.
+TEST_F(RyxFuel, CaptionsPrintInATextFontAndFiguresInTheSegmentFont) {
+    for (int caption : {ZFW_CAPTION, B_CAPTION}) EXPECT_STREQ(element(caption).font, "Arial") << "element " << caption;
+    for (int window : {LEFT_MAIN, RIGHT_MAIN, CENTER, TOTAL_FUEL, GROSS_WEIGHT, ZFW_VALUE})
+        EXPECT_STREQ(element(window).font, "Quartz") << "element " << window;
+}
+
 TEST_F(RyxFuel, OverviewClickTogglesTheCellAtOnce) {
     struct Case {
         int32_t before, after;

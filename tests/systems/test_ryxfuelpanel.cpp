@@ -400,6 +400,27 @@ TEST_F(RyxFuelPanel, IdleFuelHeatTimerClearsTheCellAtSecond55) {
 
 // ---- PNEU PRESS -------------------------------------------------------------------------------
 
+// The dial reads psi from 0 at half past seven to 60 at half past four, clockwise through 270
+// degrees: the duct's normal 32 psi stands mid-dial, just past twelve o'clock, and the 18 a start
+// leaves it at reads low, not the full scale that a pegged needle would show.
+TEST_F(RyxFuelPanel, PneuPressReadsTheNormalDuctPressureMidDial) {
+    const gauge::Element& needle = element(PNEU);
+    ASSERT_EQ(needle.calibration_count, 2);
+    const gauge::NeedleCalibration& zero = needle.calibration[0];
+    const gauge::NeedleCalibration& end = needle.calibration[1];
+    auto clockwise_from_noon = [&](const gauge::NeedleCalibration& c) {
+        const double degrees = std::atan2(c.x - needle.position.x, needle.position.y - c.y) * 180 / M_PI;
+        return degrees < 0 ? degrees + 360 : degrees;
+    };
+    EXPECT_NEAR(clockwise_from_noon(zero), 225, 1) << "0 at half past seven";
+    EXPECT_NEAR(clockwise_from_noon(end), 135, 1) << "the scale's end at half past four";
+    EXPECT_EQ(zero.value, 0);
+    EXPECT_EQ(end.value, 60);
+    const double sweep = 270, normal = 225 + sweep * 32 / end.value - 360;
+    EXPECT_GT(normal, 0) << "32 psi past twelve o'clock";
+    EXPECT_LT(normal, 20) << "and short of one o'clock";
+}
+
 TEST_F(RyxFuelPanel, PneuPressNeedleStepsOneUnitAnUpdate) {
     struct Phase {
         const char* label;
