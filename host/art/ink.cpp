@@ -3,12 +3,14 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <fstream>
 
 #include "bitmap.h"
 
 namespace art {
 
 LegendInk last_legend_ink;
+std::vector<DrawnText> last_texts;
 
 bool write_legend_ink(const std::string& bitmap_directory, int id) {
     const std::string folder = bitmap_directory + "/ink";
@@ -19,6 +21,18 @@ bool write_legend_ink(const std::string& bitmap_directory, int id) {
     b.pixels.reserve(last_legend_ink.inked.size());
     for (unsigned char inked : last_legend_ink.inked) b.pixels.push_back(inked ? 0xFFFFFF : 0);
     return host::write_bmp(legend_ink_path(bitmap_directory, id), b);
+}
+
+bool write_texts(const std::string& bitmap_directory, int id) {
+    static const char* const KINDS[] = {"legend", "lamp", "figure", "digit"};
+    std::ofstream out(texts_path(bitmap_directory, id));
+    for (const DrawnText& t : last_texts) {
+        out << KINDS[static_cast<int>(t.kind)] << ' ' << t.left << ' ' << t.top << ' ' << t.right << ' ' << t.bottom
+            << " \"";
+        for (char c : t.text) out << (c == '"' || c == '\\' ? "\\" : "") << c;
+        out << "\"\n";
+    }
+    return static_cast<bool>(out);
 }
 
 }  // namespace art
