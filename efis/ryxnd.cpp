@@ -569,7 +569,8 @@ constexpr Element turned_sprite(const gauge::Place& p, gauge::ElementCallback x,
 
 [[maybe_unused]] constexpr uint32_t WHITE = gauge::rgb(240, 240, 240), GREEN = gauge::rgb(40, 220, 80),
                    MAGENTA = gauge::rgb(230, 80, 230), CYAN = gauge::rgb(0, 200, 230);
-constexpr gauge::Font FONT = gauge::ARIAL(400);
+// Bold: the thin strokes of the regular weight at 8 px lose their colour against the dark screen.
+constexpr gauge::Font FONT = gauge::ARIAL(700);
 
 constexpr Element text(const gauge::Place& p, uint32_t colour, gauge::ElementCallback callback, gauge::Tokens tokens = {}) {
     return gauge::string_element(p, FONT, colour, callback, tokens);

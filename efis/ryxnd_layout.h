@@ -85,16 +85,19 @@ constexpr Place ARC_HEADING_BUG = at_aircraft(17, 11, 112, 5, 111);
 constexpr Place ARC_FRAME = {18, 0, 0, WIDTH, HEIGHT};
 
 // ---- Corner readouts ----
-constexpr Place DME1_LABEL = gauge::area(2, 2, 36, 9);
-constexpr Place DME2_LABEL = gauge::area(147, 2, 36, 9);
-constexpr Place DTW_CAPTION = gauge::area(2, 2, 24, 9);
-constexpr Place ETA_CAPTION = gauge::area(159, 2, 24, 9);
+// Text boxes 10 px high: the host draws a string at 0.8 of its box, here 8 px, the smallest a pilot
+// reads at the display's size; the second row under the first.
+constexpr int32_t TEXT_H = 10, SECOND_ROW = 2 + TEXT_H;
+constexpr Place DME1_LABEL = gauge::area(2, 2, 36, TEXT_H);
+constexpr Place DME2_LABEL = gauge::area(147, 2, 36, TEXT_H);
+constexpr Place DTW_CAPTION = gauge::area(2, 2, 24, TEXT_H);
+constexpr Place ETA_CAPTION = gauge::area(159, 2, 24, TEXT_H);
 constexpr Place NAV1_DME_TAP = gauge::area(0, 0, 1, 1);
-constexpr Place DME1_DISTANCE = gauge::area(2, 11, 40, 9);
-constexpr Place DME1_DASHES = gauge::area(2, 11, 24, 9);
+constexpr Place DME1_DISTANCE = gauge::area(2, SECOND_ROW, 40, TEXT_H);
+constexpr Place DME1_DASHES = gauge::area(2, SECOND_ROW, 24, TEXT_H);
 constexpr Place NAV2_DME_TAP = gauge::area(1, 0, 1, 1);
-constexpr Place DME2_DISTANCE = gauge::area(133, 11, 50, 9);
-constexpr Place DME2_DASHES = gauge::area(159, 11, 24, 9);
+constexpr Place DME2_DISTANCE = gauge::area(133, SECOND_ROW, 50, TEXT_H);
+constexpr Place DME2_DASHES = gauge::area(159, SECOND_ROW, 24, TEXT_H);
 constexpr Place HEADING_CHANGE_LABEL = {19, 2, 118, 22, 9};
 constexpr Place COURSE_CHANGE_LABEL = {20, 161, 118, 22, 9};
 constexpr Place SELECTED_HEADING = gauge::area(2, 128, 24, 10);
@@ -125,15 +128,15 @@ constexpr Place ROSE_MAGVAR_POINTER = at_rose(40, 65, 7, 0, 3);
 
 // ---- Map readouts, wind, symbols and labels ----
 constexpr Place MAP_PICTURE = {41, 0, 0, WIDTH, HEIGHT};
-constexpr Place WAYPOINT_DISTANCE = gauge::area(2, 11, 30, 9);
+constexpr Place WAYPOINT_DISTANCE = gauge::area(2, SECOND_ROW, 30, TEXT_H);
 constexpr Place RANGE_ARC = {42, AIRCRAFT.x - 20, AIRCRAFT.y - 4, 41, 8};
 constexpr PixPoint WIND_PIVOT = {14, 90};
 constexpr Place WIND_ARROW = {43, WIND_PIVOT.x, WIND_PIVOT.y, 24, 5, 12, 2};
 constexpr Scale<5> WIND_SCALE = quarter_turns(WIND_PIVOT, UP, 0, 90);
-constexpr Place WIND_SPEED = gauge::area(2, 96, 24, 9);
-constexpr Place ETA = gauge::area(148, 11, 35, 9);
+constexpr Place WIND_SPEED = gauge::area(2, 96, 24, TEXT_H);
+constexpr Place ETA = gauge::area(148, SECOND_ROW, 35, TEXT_H);
 constexpr Place AIRCRAFT_SYMBOL = {44, AIRCRAFT.x - 7, AIRCRAFT.y - 2, 15, 16};  // three pictures: 44 to 46
-constexpr Place RANGE_LABEL = gauge::area(30, 94, 18, 9);
+constexpr Place RANGE_LABEL = gauge::area(30, 94, 18, TEXT_H);
 // "GPS ENR" and "GPS TRM" are 32 pixels wide at the labels' 7-pixel size.
 constexpr int32_t GPS_LABEL_WIDTH = 34;
 constexpr Place ROSE_GPS_LABEL = {47, 2, 24, GPS_LABEL_WIDTH, 9};  // two pictures: 47 terminal, 48 en route

@@ -68,8 +68,13 @@ constexpr Place NAV1_GLIDESLOPE_TAP = gauge::area(1, 0, 1, 1);
 constexpr Place NAV1_DME_TAP = gauge::area(2, 0, 1, 1);
 constexpr Place NAV2_DME_TAP = gauge::area(3, 0, 1, 1);
 
-// Speed deviation: 1.3 px per knot over +-10 kt about the centre line.
-constexpr Place SPEED_SCALE = {13, 28, ATTITUDE_CENTRE.y - 16, 9, 32};
+// Speed deviation: 1.3 px per knot over +-10 kt about the centre line. The scale's picture, drawn
+// bright while the display is powered, spans the attitude display from the top of the sphere's
+// window to below the scale and across to the radio height scale: it also carries the fixed symbols
+// a pilot reads against the sphere and the tape, which must stay as bright as they are by night:
+// the aircraft symbol, the inclinometer's tube and centre marks and the radio height index.
+constexpr int32_t SPEED_SCALE_TOP = SPHERE_TOP;
+constexpr Place SPEED_SCALE = {13, 28, SPEED_SCALE_TOP, WIDTH - 30, ATTITUDE_CENTRE.y + 17 - SPEED_SCALE_TOP};
 constexpr Place SPEED_POINTER = {14, 27, ATTITUDE_CENTRE.y - 2, 11, 5};
 
 // Glideslope: 0.1875 px per unit, +-24 px.
@@ -108,7 +113,7 @@ constexpr Place COMPACT_HSI = {24, 0, 104, WIDTH, HEIGHT - 104};
 constexpr Place COMPACT_ROSE = {25, HSI_CENTRE.x, HSI_CENTRE.y, 2 * ROSE_RADIUS, 2 * ROSE_RADIUS, ROSE_RADIUS,
                                 ROSE_RADIUS};
 constexpr Place HEADING_BUG = {26, HSI_CENTRE.x, HSI_CENTRE.y, ROSE_RADIUS, 8, 0, 4};
-constexpr Place COURSE_POINTER = {27, HSI_CENTRE.x, HSI_CENTRE.y, ROSE_RADIUS - 8, 8, 0, 4};
+constexpr Place COURSE_POINTER = {27, HSI_CENTRE.x, HSI_CENTRE.y, ROSE_RADIUS - 4, 8, 0, 4};
 // Deviation bars: 0.11811 px per localizer unit, 3 px per NM of cross-track error.
 constexpr Place COURSE_DEVIATION_BAR = {28, HSI_CENTRE.x, HSI_CENTRE.y, 4, 56, 2, 28};
 constexpr Place ROUTE_DEVIATION_BAR = {29, HSI_CENTRE.x, HSI_CENTRE.y, 4, 56, 2, 28};
@@ -124,9 +129,11 @@ constexpr gauge::Scale<5> HSI_SCALE = {{
     gauge::mark({HSI_CENTRE.x, HSI_CENTRE.y - ROSE_RADIUS}, 360),
 }};
 
-// ---- The inclinometer, below the aircraft symbol ----------------------------------------------
+// ---- The inclinometer, at the top of the sphere's window ---------------------------------------
+// Above the aircraft symbol, where the rising runway, which sinks below the symbol as the height
+// grows, never reaches it.
 
-constexpr Place INCLINOMETER_BALL = {31, ATTITUDE_CENTRE.x - 3, 92, 7, 7};
-constexpr Place INCLINOMETER_FRAME = {32, ATTITUDE_CENTRE.x - 16, 91, 33, 9};
+constexpr Place INCLINOMETER_BALL = {31, ATTITUDE_CENTRE.x - 3, SPHERE_TOP + 4, 7, 7};
+constexpr Place INCLINOMETER_FRAME = {32, ATTITUDE_CENTRE.x - 16, SPHERE_TOP + 3, 33, 9};
 
 }  // namespace ryxpfd_layout

@@ -110,9 +110,14 @@ double FSAPI template_a(Element* e) {
     gauge::show_if(e, screen_on() && on_a);
     return on_a ? fmc.cdu_page : 0;
 }
+// The LEGS template's degree sign and slash follow the path angle, which shows only with an active
+// waypoint: without one, LEGS takes a fourth picture, the template without them, so that no lone
+// "°/" stands on an empty line.
+constexpr double LEGS_WITHOUT_WAYPOINT = 3;
 double FSAPI template_b(Element* e) {
     bool on_b = fmc.cdu_page > ECON_CLB && fmc.cdu_page <= LEGS;
     gauge::show_if(e, screen_on() && on_b);
+    if (on_b && page_is(LEGS) && !waypoint_active()) return LEGS_WITHOUT_WAYPOINT;
     return on_b ? fmc.cdu_page - ECON_CRZ : 0;
 }
 

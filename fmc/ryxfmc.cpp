@@ -374,7 +374,7 @@ Element elements[] = {
     text<CRZ_TD_ETA>(L::CRZ_TD_ETA),
     text<FUEL_USED_LEFT>(L::FUEL_USED_LEFT),
     text<FUEL_USED_RIGHT>(L::FUEL_USED_RIGHT),
-    gauge::icon(L::TEMPLATE_B, 3, template_b),
+    gauge::icon(L::TEMPLATE_B, 4, template_b),
     gauge::string_element(L::DIRECT_ANGLE, gauge::COURIER_NEW(200), WHITE, direct_angle),
     picture<DIRECT_MARKER>(L::DIRECT_MARKER),
     message_text<CHECK_ALT_SELECT>(L::CHECK_ALT_SELECT),

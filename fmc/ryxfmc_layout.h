@@ -155,7 +155,8 @@ constexpr gauge::Place CRZ_TD_ETA = field(RIGHT - 100, 2, 50);
 constexpr gauge::Place FUEL_USED_LEFT = field(LEFT, 4, 50);
 constexpr gauge::Place FUEL_USED_RIGHT = right_field(4, 50);
 
-constexpr gauge::Place TEMPLATE_B = picture(13, SCREEN_X, SCREEN_Y, SCREEN_W, SCREEN_H);
+// Pages 11..13, and LEGS without an active waypoint as its fourth picture.
+constexpr gauge::Place TEMPLATE_B = picture(50, SCREEN_X, SCREEN_Y, SCREEN_W, SCREEN_H);
 constexpr gauge::Place DIRECT_ANGLE = gauge::area(200, SCRATCHPAD_Y, 80, LINE_H);
 constexpr gauge::Place DIRECT_MARKER = picture(42, RIGHT - 6, line_y(1), 8, LINE_H);
 constexpr gauge::Place CHECK_ALT_SELECT = scratchpad_field(140);

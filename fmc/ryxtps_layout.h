@@ -16,11 +16,17 @@ constexpr gauge::Place LANDING_CARD = {2, 0, 0, 342, 319};
 constexpr gauge::Place TAKEOFF_BUTTON = {3, 171, 258, 165, 24};  // also the TAKEOFF click strip
 
 // The landing-weight line: the weight in thousands, then its three zeros and the unit. A string is
-// centred in its box, so each box is as wide as its widest text ("160," and "000 LBS", bold at the
-// boxes' height) and the units' box starts where the weight's ends: the two read as one figure.
+// centred in its box on its advance, so each box is as wide as its widest text ("160," and
+// "000 LBS", bold at the boxes' height). A weight under 100 prints with a leading space (" 89,"),
+// whose advance is half a digit's: centred, its comma ends a quarter of a digit short of a
+// three-digit weight's. The units' box starts 2 px inside the weight's, so that after " 89," the
+// zeros stand a letter's gap off the comma, and after "160," they follow it closely without
+// running into it: both read as one figure, "89,000" and "160,000".
 constexpr gauge::Place LANDING_WEIGHT_KLB = gauge::area(128, 25, 32, 20);
+constexpr int32_t LANDING_WEIGHT_UNITS_OVERLAP = 2;
 constexpr gauge::Place LANDING_WEIGHT_UNITS =
-    gauge::area(LANDING_WEIGHT_KLB.x + LANDING_WEIGHT_KLB.width, LANDING_WEIGHT_KLB.y, 65, LANDING_WEIGHT_KLB.height);
+    gauge::area(LANDING_WEIGHT_KLB.x + LANDING_WEIGHT_KLB.width - LANDING_WEIGHT_UNITS_OVERLAP, LANDING_WEIGHT_KLB.y, 65,
+                LANDING_WEIGHT_KLB.height);
 constexpr gauge::Place LANDING_WEIGHT_DOWN = gauge::area(6, 24, 165, 22);
 constexpr gauge::Place LANDING_WEIGHT_UP = gauge::area(171, 24, 165, 22);
 

@@ -110,6 +110,8 @@ struct Canvas {
     std::vector<std::string> texts;
     bool figures = false;                    // the texts being drawn are a dial's figures, not legends
     bool lamp_legends = false;               // the texts being drawn are a lamp's legend, read on its lit glass
+    bool digits = false;                     // the texts being drawn are a drum's digits
+    std::vector<art::DrawnText> drawn;       // every text drawn, for the checks of the legends
     std::vector<unsigned char> legend_ink;  // per pixel, 1 where a legend's ink covers it
     std::vector<int> mark_of;                // per pixel, the number of the mark whose ink covers it, 0 none
     std::vector<art::Mark> marks;            // every text and graduation drawn, mark k at k - 1
@@ -148,6 +150,8 @@ struct Canvas {
             text_fault(item, line, "small", s, "\"" + s + "\"" + said);
         }
         PixelBox box = device_box(x1, y1, x2, y2);
+        const art::TextKind kind = figures ? art::TextKind::Figure : digits ? art::TextKind::Digit : art::TextKind::Legend;
+        drawn.push_back({kind, box.left, box.top, box.right, box.bottom, s});
         if (box.left >= box.right || box.top >= box.bottom) return;
         draw_alone(s, box);
         const int me = static_cast<int>(texts.size());
@@ -206,8 +210,9 @@ private:
     // The pixels that a box in user space covers, a pixel to spare, within the picture.
     PixelBox device_box(double x1, double y1, double x2, double y2) const {
         PixelBox b{width, height, 0, 0};
-        for (double x : {x1, x2})
-            for (double y : {y1, y2}) {
+        for (double corner_x : {x1, x2})
+            for (double corner_y : {y1, y2}) {
+                double x = corner_x, y = corner_y;  // each corner turned once
                 cairo_user_to_device(cr, &x, &y);
                 b.left = std::min(b.left, static_cast<int>(std::floor(x)) - 1);
                 b.top = std::min(b.top, static_cast<int>(std::floor(y)) - 1);
@@ -371,10 +376,21 @@ void lamp(Canvas& c, double x, double y, double w, double h, const Colour& col, 
     const bool judged = c.judges_contrast;
     c.judges_contrast = judged && !dim;
     c.lamp_legends = true;
+    const size_t first = c.drawn.size();
     for (size_t i = 0; i < rows.size(); ++i)
         text(c, x + w / 2.0, y + h * (i + 0.5) / rows.size(), size, ink, rows[i], true, "center");
     c.lamp_legends = false;
     c.judges_contrast = judged;
+    // The legend is one text, as a pilot reads the lamp.
+    art::DrawnText whole{art::TextKind::Lamp, c.width, c.height, 0, 0, ""};
+    for (size_t i = first; i < c.drawn.size(); ++i) {
+        const art::DrawnText& row = c.drawn[i];
+        whole.left = std::min(whole.left, row.left), whole.top = std::min(whole.top, row.top);
+        whole.right = std::max(whole.right, row.right), whole.bottom = std::max(whole.bottom, row.bottom);
+        whole.text += (i > first ? " " : "") + row.text;
+    }
+    c.drawn.resize(first);
+    c.drawn.push_back(whole);
 }
 
 std::string joined(const std::vector<std::string>& words) {
@@ -617,8 +633,10 @@ host::Bitmap render(const Item& item, int index) {
         Colour fg = colour(k.size() > 1 ? k[1] : "white");
         c.set(colour(k.size() > 2 ? k[2] : "dark"));
         cairo_paint(c.cr);
+        c.digits = true;
         for (int d = 0; d <= 10; ++d)
             text(c, w / 2.0, p.height * (d + 0.5), p.height * 0.8, fg, std::to_string(d % 10), true, "center");
+        c.digits = false;
     } else if (k[0] == "needle") {
         // needle <colour>: a pointer from the pivot to the right edge.
         Colour col = colour(k.size() > 1 ? k[1] : "white");
@@ -646,6 +664,7 @@ host::Bitmap render(const Item& item, int index) {
             draw(c, command.words);
         }
     art::last_legend_ink = {w, h, c.legend_ink, c.mark_of, c.marks};
+    art::last_texts = c.drawn;
     return c.bitmap();
 }
 
@@ -840,6 +859,7 @@ int main(int argc, char** argv) {
                     std::string file = out + "/" + std::to_string(id) + ".bmp";
                     if (!host::write_bmp(file, render(item, i))) fail("cannot write " + file);
                     if (!art::write_legend_ink(out, id)) fail("cannot write " + art::legend_ink_path(out, id));
+                    if (!art::write_texts(out, id)) fail("cannot write " + art::texts_path(out, id));
                     rc += std::to_string(id) + " BITMAP \"" + file + "\"\n";
                 }
             } catch (const ArtError& e) {

@@ -3,12 +3,14 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <fstream>
 
 #include "bitmap.h"
 
 namespace art {
 
 LegendInk last_legend_ink;
+std::vector<DrawnText> last_texts;
 
 namespace {
 
@@ -31,6 +33,18 @@ bool write_legend_ink(const std::string& bitmap_directory, int id) {
     for (size_t i = 0; i < last_legend_ink.marks.size(); ++i)
         list << i + 1 << " " << last_legend_ink.marks[i].kind << " " << last_legend_ink.marks[i].what << "\n";
     return static_cast<bool>(list);
+}
+
+bool write_texts(const std::string& bitmap_directory, int id) {
+    static const char* const KINDS[] = {"legend", "lamp", "figure", "digit"};
+    std::ofstream out(texts_path(bitmap_directory, id));
+    for (const DrawnText& t : last_texts) {
+        out << KINDS[static_cast<int>(t.kind)] << ' ' << t.left << ' ' << t.top << ' ' << t.right << ' ' << t.bottom
+            << " \"";
+        for (char c : t.text) out << (c == '"' || c == '\\' ? "\\" : "") << c;
+        out << "\"\n";
+    }
+    return static_cast<bool>(out);
 }
 
 }  // namespace art

@@ -66,4 +66,25 @@ extern LegendInk last_legend_ink;
 // marks_path and marks_list_path; false when it cannot.
 bool write_legend_ink(const std::string& bitmap_directory, int id);
 
+// Every text of a picture as drawn, for the checks that read a face's legends
+// (tests/art/test_legends.cpp): what kind of text, its ink's box in the picture's pixels and the text.
+// A lamp's legend is one text, its rows joined by spaces.
+enum class TextKind { Legend, Lamp, Figure, Digit };
+struct DrawnText {
+    TextKind kind;
+    int left, top, right, bottom;
+    std::string text;
+};
+extern std::vector<DrawnText> last_texts;
+
+// Where the texts of bitmap `id` are kept: <bitmap directory>/ink/<id>.txt, a line each:
+// legend|lamp|figure|digit <left> <top> <right> <bottom> "<text>" (\" and \\ inside the quotes).
+inline std::string texts_path(const std::string& bitmap_directory, int id) {
+    return bitmap_directory + "/ink/" + std::to_string(id) + ".txt";
+}
+
+// Writes the last picture's texts to texts_path(directory, id), once its ink is written; false when
+// it cannot.
+bool write_texts(const std::string& bitmap_directory, int id);
+
 }  // namespace art

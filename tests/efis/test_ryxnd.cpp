@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "draw.h"
 #include "support.h"
 
 namespace {
@@ -204,6 +205,68 @@ TEST_F(NavDisplay, TopOfDescentBeyondTheMapIsHidden) {
         run(1);
         EXPECT_EQ(shown("tod_symbol"), c.shown) << c.what;
         if (c.shown) EXPECT_EQ(y("tod_symbol"), c.toddistance) << c.what;
+    }
+}
+
+// Every string the display draws (the bit taps, 1 px boxes, draw nothing) stands in a box at least
+// 10 px high: the host draws a string at 0.8 of its box, so at 8 px at least, the smallest a pilot
+// reads at the display's size.
+TEST_F(NavDisplay, EveryStringReadsAtEightPixelsAtLeast) {
+    const host::LoadedModule& m = host().module("ryxnd");
+    std::string small;
+    for (size_t i = 0; i < m.elements.size(); ++i) {
+        const gauge::Element& e = *m.elements[i];
+        if (e.kind == gauge::ElementKind::String && e.box_width > 1 && e.box_height < 10)
+            small += " element " + std::to_string(i + 1) + " (" + std::to_string(e.box_height) + " px)";
+    }
+    EXPECT_EQ(small, "");
+}
+
+// Whether the T/D symbol, drawn where its values put it, shows on the face: the map mask covers what
+// lies outside the map window. The gauge drawn with the symbol against the gauge drawn without it.
+bool tod_drawn_on_face(host::LoadedModule& m, gauge::Element& tod) {
+    const uint32_t flags = tod.image_flags;
+    tod.image_flags &= ~gauge::IMAGE_HIDDEN;
+    const host::Bitmap with = host::render_gauge(m, false);
+    tod.image_flags |= gauge::IMAGE_HIDDEN;
+    const host::Bitmap without = host::render_gauge(m, false);
+    tod.image_flags = flags;
+    return with.pixels != without.pixels;
+}
+
+// Off a turned route line, offset sideways by the cross-track error, the T/D symbol shows exactly
+// where it is drawn inside the map window, and hides where it would be drawn outside it (under the
+// mask): the test of where it lies turns the offset as the drawing does, on either side of the track.
+// Each point lies well inside or well outside, so that no part of the symbol's label, which reaches
+// some 20 px from its point, crosses the window's edge.
+TEST_F(NavDisplay, TopOfDescentOffATurnedRouteLineShowsWhereItIsDrawnInsideTheMap) {
+    mode(MAP);
+    cell("todshow") = 1;
+    token(simvar::WAYPOINT_DISTANCE, 60 * NM);
+    struct Case {
+        const char* what;
+        int32_t toddistance;
+        double track, cross_track_nm;
+        bool shown;
+    } cases[] = {
+        {"track 90 right, 10 NM right of the track: 10 behind", 20, 90, 10, false},
+        {"track 90 right, 10 NM left of the track: 10 ahead", 20, 90, -10, true},
+        {"track 270 left, 10 NM right of the track: 10 ahead", 20, 270, 10, true},
+        {"track 270 left, 20 NM left of the track: 20 behind", 20, 270, -20, false},
+        {"track 45 right, 20 NM right of the track", 10, 45, 20, false},
+        {"track 45 right, 20 NM left of the track", 10, 45, -20, true},
+        {"track 30 right, 24 NM right of the track: beyond the right edge", 20, 30, 24, false},
+        {"track 30 right, 24 NM left of the track", 20, 30, -24, true},
+    };
+    host::LoadedModule& m = host().module("ryxnd");
+    for (const Case& c : cases) {
+        cell("toddistance") = c.toddistance;
+        token(simvar::WAYPOINT_DESIRED_TRACK, c.track);
+        token(simvar::TRUE_HEADING, 0);
+        token(simvar::CROSS_TRACK_ERROR, c.cross_track_nm * NM);
+        run(1);
+        EXPECT_EQ(shown("tod_symbol"), c.shown) << c.what;
+        EXPECT_EQ(tod_drawn_on_face(m, element("tod_symbol")), c.shown) << c.what << ": drawn on the face";
     }
 }
 

@@ -669,4 +669,91 @@ TEST_F(PrimaryFlightDisplay, CompactRouteDeviationAndDmeReadouts) {
     EXPECT_EQ(text("heading_readout"), "96");
 }
 
+// ---- The pictures -------------------------------------------------------------------------------
+
+// Where an element's drawn pixels lie: those in which the display drawn with it differs from the
+// display drawn without it.
+std::vector<std::pair<int, int>> drawn_by(host::LoadedModule& m, gauge::Element& e, bool night = false) {
+    const uint32_t flags = e.image_flags;
+    e.image_flags &= ~gauge::IMAGE_HIDDEN;
+    const host::Bitmap with = host::render_gauge(m, night);
+    e.image_flags |= gauge::IMAGE_HIDDEN;
+    const host::Bitmap without = host::render_gauge(m, night);
+    e.image_flags = flags;
+    std::vector<std::pair<int, int>> pixels;
+    for (int y = 0; y < with.height; ++y)
+        for (int x = 0; x < with.width; ++x)
+            if (with.at(x, y) != without.at(x, y)) pixels.push_back({x, y});
+    return pixels;
+}
+
+// The fixed symbols a pilot reads against the bright sphere and radio height tape read by night as
+// they do by day: the aircraft symbol, the inclinometer's centre marks and the radio height index
+// keep their colours, where an element without the bright flag would be darkened.
+TEST_P(PrimaryFlightDisplays, TheFixedSymbolsReadByNightAsByDay) {
+    fly(1000, 2);
+    host::LoadedModule& m = host().module(gauge_);
+    const host::Bitmap day = host::render_gauge(m, false), night = host::render_gauge(m, true);
+    struct Point {
+        const char* what;
+        int x, y;
+    } points[] = {
+        {"aircraft symbol, its centre", 88, 60},
+        {"aircraft symbol, its left wing", 70, 60},
+        {"inclinometer, its left centre mark", 84, 20},
+        {"radio height index, its arrow", 153, 60},
+        {"radio height index, its mark over the graduations", 177, 60},
+        {"radio height index, its mark beside the tape", 182, 60},
+    };
+    for (const Point& p : points) {
+        EXPECT_EQ(night.at(p.x, p.y), day.at(p.x, p.y)) << p.what;
+        EXPECT_NE(day.at(p.x, p.y), day.at(p.x, 0)) << p.what << " is drawn";
+    }
+}
+
+// By day the radio height index leaves the tape's figures clear: none of its pixels lies over the
+// column the figures stand in, so that the figure at the index reads whole.
+TEST_P(PrimaryFlightDisplays, TheRadioHeightIndexLeavesTheFigureAtItClear) {
+    fly(1000, 2);
+    host::LoadedModule& m = host().module(gauge_);
+    std::string over;
+    for (auto [x, y] : drawn_by(m, element("speed_scale")))
+        if (159 <= x && x <= 175 && 20 <= y && y < 100) over += " (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+    EXPECT_EQ(over, "");
+}
+
+// The rising runway, sinking from the aircraft symbol as the height grows to 200 ft, never covers
+// the inclinometer.
+TEST_P(PrimaryFlightDisplays, TheRisingRunwayNeverCoversTheInclinometer) {
+    const gauge::Element& frame = element("inclinometer_frame");
+    for (int feet : {0, 50, 100, 150, 199}) {
+        fly(feet, 2);
+        ASSERT_TRUE(shown("rising_runway")) << feet << " ft";
+        int covered = 0;
+        for (auto [x, y] : drawn_by(host().module(gauge_), element("rising_runway")))
+            covered += x >= frame.position.x - 4 && x < frame.position.x + 37 && y >= frame.position.y - 1 &&
+                       y < frame.position.y + 10;
+        EXPECT_EQ(covered, 0) << feet << " ft";
+    }
+}
+
+// In the compact format, with the course set to the heading, the course arrow lies under the
+// lubber line with the heading's figure: the figure's ground, the card's ring of figures, is left
+// clear of the arrow, its shaft stopping inside the ring and its head beyond it.
+TEST_F(PrimaryFlightDisplay, TheCompactCourseArrowLeavesTheFigureUnderTheLubberLineClear) {
+    cell("compact") = 1;
+    for (double heading : {0.0, 90.0, 333.0}) {
+        host().set_token(simvar::MAGNETIC_HEADING, heading);
+        host().set_token(simvar::NAV1_SELECTED_COURSE, heading);
+        run(2);
+        ASSERT_TRUE(shown("course_pointer"));
+        int over = 0;
+        for (auto [x, y] : drawn_by(host().module(PFD), element("course_pointer"))) {
+            const double r = std::hypot(x + 0.5 - 88, y + 0.5 - 170);
+            over += r > 35 && r < 43;
+        }
+        EXPECT_EQ(over, 0) << "heading " << heading;
+    }
+}
+
 }  // namespace

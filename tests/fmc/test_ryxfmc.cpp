@@ -49,7 +49,11 @@ protected:
         for (int i = 0; i < 12; ++i) click(CLR);
         run();
     }
-    int page() { return shown("template_a") ? int(value("template_a")) : int(value("template_b")) + 11; }
+    // The second template's fourth picture is LEGS without an active waypoint.
+    int page() {
+        if (shown("template_a")) return int(value("template_a"));
+        return value("template_b") == 3 ? 13 : int(value("template_b")) + 11;
+    }
     std::string scratchpad() { return shown("scratchpad") ? text("scratchpad") : ""; }
     int count(uint32_t id, uint32_t v) {
         int n = 0;
@@ -666,6 +670,26 @@ TEST_F(Fmc, DirectAngleIsAdoptedWithinItsLimits) {
         EXPECT_EQ(count(c.event, 0), 1) << c.degrees;
         EXPECT_FALSE(shown("direct")) << c.degrees;
     }
+}
+
+// LEGS shows the template with the degree sign and slash that follow the path angle only while the
+// path angle shows, with an active waypoint; without one, its fourth picture, the template without
+// them. The other pages of the template keep their pictures.
+TEST_F(Fmc, LegsShowsTheDegreeSignAndSlashOnlyWithItsPathAngle) {
+    fly(30000, 100, 480);
+    run();
+    click(LEGS_KEY);
+    run();
+    EXPECT_EQ(value("template_b"), 2);
+    EXPECT_TRUE(shown("path_angle"));
+    set(simvar::WAYPOINT_DISTANCE, 0);
+    run();
+    EXPECT_EQ(page(), LEGS);
+    EXPECT_EQ(value("template_b"), 3);
+    EXPECT_FALSE(shown("path_angle"));
+    click(CRZ);
+    run();
+    EXPECT_EQ(value("template_b"), 0);
 }
 
 TEST_F(Fmc, DirectNeedsLegsAndAConstraint) {

@@ -1,12 +1,15 @@
 // The takeoff performance system: the take-off and landing tables at their edges, the EPR table,
 // the card time, the keypad and its limits, the load sheet's schedule, split and frozen figures,
 // SET BUGS, the cards by mode, the airframe 83 variant and the reduced card.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "draw.h"
 #include "support.h"
 
 namespace {
@@ -599,6 +602,85 @@ TEST_F(ReducedCard, InFlightOnlyTheLandingCardShows) {
     click(REDUCED_TAKEOFF);
     run(1);
     EXPECT_TRUE(shown("takeoff_card"));
+}
+
+// The relative luminance of a pixel, as the artwork's contrast check reckons it.
+double luminance(uint32_t rgb) {
+    auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(((rgb >> 16) & 0xFF) / 255.0) + 0.7152 * linear(((rgb >> 8) & 0xFF) / 255.0) +
+           0.0722 * linear((rgb & 0xFF) / 255.0);
+}
+
+// The keypad entry, always shown and in white, reads on the cards as in the keypad's window, with
+// the keypad closed or open: its figure stands at 3:1 or more against what lies under its ink.
+TEST_F(Tps, TheKeypadEntryReadsOnEveryCardItShowsOn) {
+    host::LoadedModule& m = host().module("ryxtps82");
+    struct Case {
+        const char* what;
+        int rect;
+    } cases[] = {{"the TAKEOFF card, keypad closed", 0}, {"the keypad open", PTOW_FIELD},
+                 {"the LANDING card", LANDING}};
+    for (const Case& c : cases) {
+        if (c.rect) click(c.rect);
+        run(1);
+        ASSERT_TRUE(shown("keypad_entry")) << c.what;
+        ASSERT_EQ(text("keypad_entry"), "0") << c.what;
+        gauge::Element& entry = element("keypad_entry");
+        const host::Bitmap with = host::render_gauge(m, false);
+        entry.image_flags |= gauge::IMAGE_HIDDEN;
+        const host::Bitmap without = host::render_gauge(m, false);
+        entry.image_flags &= ~gauge::IMAGE_HIDDEN;
+        double under = 0;
+        int inked = 0;
+        for (size_t i = 0; i < with.pixels.size(); ++i)
+            if (with.pixels[i] != without.pixels[i] && luminance(with.pixels[i]) > 0.5) {
+                under += luminance(without.pixels[i]);
+                ++inked;
+            }
+        ASSERT_GT(inked, 0) << c.what;
+        EXPECT_GE((luminance(0xFFFFFF) + 0.05) / (under / inked + 0.05), 3.0) << c.what;
+    }
+}
+
+// The columns where an element's drawn pixels lie: where the gauge drawn with it differs from the
+// gauge drawn without it; {-1, -1} when it draws nothing.
+std::pair<int, int> drawn_columns(host::LoadedModule& m, gauge::Element& e) {
+    const host::Bitmap with = host::render_gauge(m, false);
+    e.image_flags |= gauge::IMAGE_HIDDEN;
+    const host::Bitmap without = host::render_gauge(m, false);
+    e.image_flags &= ~gauge::IMAGE_HIDDEN;
+    std::pair<int, int> columns{-1, -1};
+    for (int y = 0; y < with.height; ++y)
+        for (int x = 0; x < with.width; ++x)
+            if (with.at(x, y) != without.at(x, y)) {
+                if (columns.first < 0 || x < columns.first) columns.first = x;
+                columns.second = std::max(columns.second, x);
+            }
+    return columns;
+}
+
+// The landing weight's two strings read as one figure, "89,000 LBS" as "160,000 LBS": the zeros
+// follow the comma within 3 px (their ink's columns), a weight under 100 (printed with a leading
+// space) too, and never run into it.
+TEST_F(Tps, TheLandingWeightReadsAsOneFigure) {
+    click(LANDING);
+    run(1);
+    host::LoadedModule& m = host().module("ryxtps82");
+    for (int weight : {89, 100, 120, 160}) {
+        while (int(std::lround(std::stod(text("landing_weight_klb")))) > weight) {
+            click(WEIGHT_DOWN);
+            run(1);
+        }
+        while (int(std::lround(std::stod(text("landing_weight_klb")))) < weight) {
+            click(WEIGHT_UP);
+            run(1);
+        }
+        const int comma_ends = drawn_columns(m, element("landing_weight_klb")).second;
+        const int zeros_start = drawn_columns(m, element("landing_weight_units")).first;
+        EXPECT_GE(zeros_start - comma_ends, 0) << weight << ": the zeros run into the comma";
+        EXPECT_LE(zeros_start - comma_ends, 3) << weight << ": \"" << text("landing_weight_klb") << "\" and \""
+                                               << text("landing_weight_units") << "\" stand apart";
+    }
 }
 
 }  // namespace

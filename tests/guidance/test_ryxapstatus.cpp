@@ -2,10 +2,14 @@
 // their flare commands and cancellations, the disconnect warnings, their blinking and RESET, the
 // pictures of the multi-picture legends, the drums and the station-code taps.
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "art/ink.h"
+#include "bitmap.h"
+#include "draw.h"
 #include "support.h"
 
 namespace {
@@ -507,6 +511,56 @@ TEST_F(ApStatus, StationCodeTapsPrintTheirBits) {
         EXPECT_EQ(text("gs_tap"), c.glideslope) << c.code;
         EXPECT_FALSE(shown("loc_tap"));
         EXPECT_FALSE(shown("gs_tap"));
+    }
+}
+
+// By night the face darkens while the legends stay bright: a legend's picture changes the night
+// face only where its letters are (its ink, a pixel's edge around it), with no ground of its own
+// standing out as a box round it (the THROTTLE and AP lights are lamps, lit whole). Shown with the
+// lamp test, which lights the full row, the flags and the AP legends, and with a mode of each column.
+TEST_F(ApStatus, ByNightALegendChangesTheFaceOnlyWhereItsLettersAre) {
+    start({{{AUTOPILOT_AIRSPEED_HOLD, 1}, {AUTOPILOT_ALTITUDE_HOLD, 1}, {AUTOPILOT_HEADING_HOLD, 1}}, {{"altarm", 1}}});
+    host::LoadedModule& m = host().module("ryxapstatus");
+    const std::string bitmaps = host::bitmap_directory(m);
+    for (int32_t lamp_test : {0, 1}) {
+        cell("test") = lamp_test;
+        run(1);
+        // Each legend alone on the face: the others hidden, as they would cover or be covered.
+        std::vector<std::pair<gauge::Element*, uint32_t>> kept;
+        for (const char* name : LEGENDS) kept.push_back({&element(name), element(name).image_flags});
+        for (auto& [e, flags] : kept) e->image_flags |= gauge::IMAGE_HIDDEN;
+        const host::Bitmap face = host::render_gauge(m, true);
+        for (size_t k = 0; k < kept.size(); ++k) {
+            const char* name = LEGENDS[k];
+            gauge::Element& e = *kept[k].first;
+            const bool lamp = std::string(name) == "throttle_light" || std::string(name) == "ap_light";
+            if ((kept[k].second & gauge::IMAGE_HIDDEN) || lamp || e.kind == gauge::ElementKind::MovingImage) continue;
+            const int id = e.resource_id + (e.kind == gauge::ElementKind::Icon ? int(value(name)) : 0);
+            host::Bitmap ink;
+            ASSERT_TRUE(host::read_bmp(art::legend_ink_path(bitmaps, id), ink)) << name;
+            auto inked_near = [&](int x, int y) {
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const int ix = x - e.position.x + dx, iy = y - e.position.y + dy;
+                        if (ix >= 0 && iy >= 0 && ix < ink.width && iy < ink.height && ink.at(ix, iy)) return true;
+                    }
+                return false;
+            };
+            e.image_flags = kept[k].second;
+            const host::Bitmap with = host::render_gauge(m, true);
+            e.image_flags |= gauge::IMAGE_HIDDEN;
+            std::string box;
+            for (int y = 0; y < with.height && box.empty(); ++y)
+                for (int x = 0; x < with.width && box.empty(); ++x) {
+                    int most = 0;
+                    for (int shift : {0, 8, 16})
+                        most = std::max(most, std::abs(int((with.at(x, y) >> shift) & 0xFF) -
+                                                       int((face.at(x, y) >> shift) & 0xFF)));
+                    if (most >= 24 && !inked_near(x, y)) box = "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+                }
+            EXPECT_EQ(box, "") << name << ", lamp test " << lamp_test << ": changes the night face off its letters";
+        }
+        for (auto& [e, flags] : kept) e->image_flags = flags;
     }
 }
 
