@@ -288,6 +288,33 @@ TEST_F(RyxAirspeed, OffFlagShowsOnAnyFailureOrWithoutTheEmergencyBus) {
     }
 }
 
+// The flag's OFF covers the Mach window and its AS stands beside the dial, outside the rim, where
+// no needle passes: every pixel the flag draws is one or the other, and there is some of each.
+TEST_F(RyxAirspeed, OffFlagCoversTheMachWindowAndPutsAsBesideTheDial) {
+    cell("emergac") = 0;
+    run(1);
+    ASSERT_TRUE(shown(OFF_FLAG));
+    host::LoadedModule& m = host().module(gauge_);
+    const host::Bitmap with = host::render_gauge(m, false);
+    element(OFF_FLAG).image_flags |= gauge::IMAGE_HIDDEN;
+    const host::Bitmap without = host::render_gauge(m, false);
+    const gauge::Element& window = element(MACH_FIRST);
+    const double cx = element(AIRSPEED).position.x, cy = element(AIRSPEED).position.y;
+    int over_window = 0, beside_dial = 0;
+    for (int y = 0; y < with.height; ++y)
+        for (int x = 0; x < with.width; ++x) {
+            if (with.at(x, y) == without.at(x, y)) continue;
+            bool on_window = x >= window.position.x - 10 && x < window.position.x + 34 && y >= window.position.y - 4 &&
+                             y < window.position.y + 18;
+            bool outside_rim = std::hypot(x - cx, y - cy) > 82;
+            EXPECT_TRUE(on_window || outside_rim) << "the flag drawn at (" << x << ", " << y << ") on the dial";
+            over_window += on_window;
+            beside_dial += outside_rim;
+        }
+    EXPECT_GT(over_window, 0) << "OFF over the Mach window";
+    EXPECT_GT(beside_dial, 0) << "AS beside the dial";
+}
+
 // Lit: the lit face and everything but the bugs bright. Needles move unpowered.
 TEST_F(RyxAirspeed, LightingBrightensAllButTheBugsAndPowerGatesNoNeedle) {
     for (bool lit : {true, false}) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "bitmap.h"
+#include "draw.h"
 #include "support.h"
 
 namespace {
@@ -258,6 +260,27 @@ TEST_F(RyxStbyAdi, LowerBezelPlateStaysShownAndBrightensWhileLit) {
         EXPECT_EQ(shown(LOWER_BEZEL), s.shown) << "lights " << s.lights;
         EXPECT_EQ(bright(LOWER_BEZEL), s.bright) << "lights " << s.lights;
     }
+}
+
+// The bezel lies around the sphere's window and paints nothing inside it: the wings-level index is
+// on the bezel at the top of the bank scale, so no fixed mark stands in the sky to be read as a
+// sky pointer.
+TEST_F(RyxStbyAdi, TheBezelPaintsNothingInTheSky) {
+    const gauge::Element& bezel = element(BEZEL);
+    const gauge::Element& sphere = element(SPHERE);
+    host::Bitmap b;
+    ASSERT_TRUE(host::read_bmp(host::bitmap_directory(host().module(gauge_)) + "/" +
+                                   std::to_string(bezel.resource_id) + ".bmp",
+                               b));
+    int index = 0;
+    for (int y = 0; y < b.height; ++y)
+        for (int x = 0; x < b.width; ++x) {
+            double r = std::hypot(x + bezel.position.x - sphere.position.x, y + bezel.position.y - sphere.position.y);
+            if (r < 76) ASSERT_EQ(b.at(x, y), 0u) << "the bezel paints (" << x << ", " << y << "), in the window";
+            bool above = x + bezel.position.x == sphere.position.x && y + bezel.position.y < sphere.position.y;
+            index += above && r < 92 && (b.at(x, y) & 0xFF) > 200;
+        }
+    EXPECT_GT(index, 8) << "a white index on the bezel straight above the centre";
 }
 
 TEST_F(RyxStbyAdi, EachModuleIsLitByItsOwnLightSwitch) {
