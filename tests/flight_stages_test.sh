@@ -47,6 +47,7 @@ TPS vref40_speed text = "120"
 FD flags = shown dim (0x0)
 ryxapstatus alt_hld flags = shown bright (0x4)
 ryxapstatus loc_trk flags = hidden bright (0x40000004)
+ryxapstatus full_row flags = hidden dim (0x40000000)
 EOF
 }
 
