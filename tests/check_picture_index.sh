@@ -32,8 +32,8 @@ while read -r target; do fault "$target lies outside the page's folder"; done < 
 while read -r file; do fault "$file is named and not there"; done < <(lines_not_in "links | grep -v '^#' | grep -v '[/:]'" files_beside)
 # Each picture's file name and what its caption says after it: "<file> <said>".
 captions() {
-  grep -o '<figcaption>[^<]*<br>[^<]*\(<br>looks as [^<]*\)\?</figcaption>' "$page" |
-    sed 's/^<figcaption>//; s/<br>looks as .*//; s/<br>/ /; s/<\/figcaption>$//'
+  grep -o '<figcaption>[^<]*<br>[^<]*\(<span class="alike">looks as [^<]*</span>\)\?</figcaption>' "$page" |
+    sed 's/^<figcaption>//; s/<span class="alike">.*//; s/<br>/ /; s/<\/figcaption>$//'
 }
 pictures_shown() { grep -o ' src="[^"]*"' "$page" | sed 's/^ src="//; s/"$//'; }
 while read -r file; do fault "$file is shown twice: a run wrote it twice, the later picture in the earlier's place"; done < <(pictures_shown | sort | uniq -d)
@@ -58,7 +58,7 @@ while read -r said; do fault "$said"; done < <(awk '
 gauge_pictures() {
   awk '/<h2 id="gauges">/ { gauges = 1 } gauges && /<figure>/ {
       match($0, / src="[^"]*"/); file = substr($0, RSTART + 6, RLENGTH - 7)
-      other = ""; if (match($0, /<br>looks as [^ :<]*/)) other = substr($0, RSTART + 13, RLENGTH - 13)
+      other = ""; if (match($0, /<span class="alike">looks as [^ :<]*/)) other = substr($0, RSTART + 29, RLENGTH - 29)
       print file, other }' "$page" |
     while read -r file other; do
       [ -f "$dir/$file" ] && echo "$file $(md5sum <"$dir/$file" | cut -d' ' -f1) $other"

@@ -182,7 +182,7 @@ looks_alike() { [ -n "${looks_as[$1]:-}" ] && cmp -s "$pictures/$1" "$pictures/$
 figure() {
   local said=$2 alike=""
   [ "$3" = - ] || said="$said, ${3//-/ }"
-  looks_alike "$1" && alike="<br>looks as ${looks_as[$1]}: ${looks_as_why[$1]}"
+  looks_alike "$1" && alike="<span class=\"alike\">looks as ${looks_as[$1]}: ${looks_as_why[$1]}</span>"
   printf '<figure><a href="%s"><img src="%s" loading="lazy" alt="%s"></a><figcaption>%s<br>%s%s</figcaption></figure>\n' \
     "$1" "$1" "$1" "$1" "$said" "$alike"
 }
@@ -220,6 +220,7 @@ summary small, h2 small, h3 small { color: #999; font-weight: normal; }
 figure { display: inline-block; vertical-align: top; margin: 0 1em 1em 0; }
 img { display: block; max-width: 100%; image-rendering: pixelated; }
 figcaption { font-family: monospace; font-size: 0.85em; margin-top: 0.2em; }
+figcaption .alike { display: block; width: 0; min-width: 100%; color: #999; }
 a { color: inherit; }
 nav a, a.top { color: #8cf; }
 a.top { font-size: 0.8em; font-weight: normal; margin-left: 1em; }

@@ -108,9 +108,9 @@ grep -qF 'one picture drawn as ryxvsi-gallery-day.png ryxvsi-gallery-night.png:'
 tests/picture_index.sh "$alike/trace.txt" "$alike" . "$work/alike-list.txt"
 tests/check_picture_index.sh "$alike/index.html" ||
   { echo "picture index test: the check failed a page that says which picture looks as which" >&2; failed=1; }
-grep -qF '<figcaption>ryxvsi-gallery-night.png<br>gallery.scn<br>looks as ryxvsi-gallery-day.png: the lights out</figcaption>' "$alike/index.html" ||
+grep -qF '<figcaption>ryxvsi-gallery-night.png<br>gallery.scn<span class="alike">looks as ryxvsi-gallery-day.png: the lights out</span></figcaption>' "$alike/index.html" ||
   { echo "picture index test: the page does not say that the night picture looks as the day one" >&2; failed=1; }
-sed 's|<figcaption>ryxairspeed-gallery-night.png<br>gallery.scn|&<br>looks as ryxairspeed-gallery-day.png: the same|' \
+sed 's|<figcaption>ryxairspeed-gallery-night.png<br>gallery.scn|&<span class="alike">looks as ryxairspeed-gallery-day.png: the same</span>|' \
   "$alike/index.html" >"$alike/untrue.html"
 if tests/check_picture_index.sh "$alike/untrue.html" 2>"$work/untrue.txt"; then
   echo "picture index test: the check passed a page saying a picture looks as another that differs" >&2
