@@ -3,14 +3,17 @@
 # every cockpit and every gauge by its plain name, each linked to its place on the page; then the
 # cockpit windows grouped by cockpit (the panel configuration their scenario read), each stage of a
 # cockpit a group that folds; then the gauges grouped by subsystem, in the order of their plain
-# names, each gauge's gallery picture first. Each picture shows with a relative link to it and a
-# caption: its file name, and the scenario and the stage that drew it ("flight-analog.scn, 5 cruise").
-#   picture_index.sh <trace of the run> <pictures dir> <source dir>
+# names, each gauge's gallery pictures first. Each picture shows with a relative link to it and a
+# caption: its file name, the scenario and the stage that drew it ("flight-analog.scn, 5 cruise"),
+# and, where the list of pictures alike (by default tests/alike-pictures.txt) says so, the picture
+# it looks as.
+#   picture_index.sh <trace of the run> <pictures dir> <source dir> [<list of pictures alike>]
 # Fails, after writing the page, when a gauge of the panel has no picture by day or none by night,
 # or no plain name below, when the run wrote one picture twice (the later one replaced the earlier),
-# and when a picture's label does not start with its scenario's name.
+# when a picture's label does not start with its scenario's name, and on a line of the list that is
+# not "<picture> <picture> <why>" or names a picture twice.
 set -euo pipefail
-trace=$1 pictures=$2 source=$3
+trace=$1 pictures=$2 source=$3 alike_list=${4:-$3/tests/alike-pictures.txt}
 
 subsystems=(engine guidance fmc efis warning systems instruments pedestal)
 declare -A title=(
@@ -151,12 +154,37 @@ pictures_drawn=$(awk -v gauges="$(echo "$gauges" | cut -d' ' -f2 | tr '\n' ' ')"
 faults=$(echo "$pictures_drawn" | sed -n 's/^fault //p')
 pictures_drawn=$(echo "$pictures_drawn" | grep -v '^fault ' || true)
 
-# A picture's caption: its file name, then the scenario and the stage that drew it.
+# The pictures that look as another of the run, and why: tests/alike-pictures.txt, a line each,
+# "<picture> <the picture it looks as> <why>". The page says it under the picture while the two are
+# one picture; any other two pictures of the gauges that are one fail the page's check.
+declare -A looks_as=() looks_as_why=()
+list_faults=""
+line_number=0
+while IFS= read -r line || [ -n "$line" ]; do
+  line_number=$((line_number + 1))
+  [[ "$line" =~ ^[[:space:]]*(#|$) ]] && continue
+  read -r picture other why <<<"$line"
+  if [ -z "$why" ] || [[ "$picture" != *.png ]] || [[ "$other" != *.png ]] || [ "$picture" = "$other" ]; then
+    list_faults+="$alike_list:$line_number: not \"<picture>.png <another picture>.png <why>\": $line"$'\n'
+  elif [ -n "${looks_as[$picture]:-}" ]; then
+    list_faults+="$alike_list:$line_number: $picture is named twice"$'\n'
+  else
+    looks_as[$picture]=$other
+    why=${why//&/&amp;}; why=${why//</&lt;}; why=${why//>/&gt;}
+    looks_as_why[$picture]=$why
+  fi
+done <"$alike_list"
+# Whether the list says a picture looks as another, and the two are one picture in this run.
+looks_alike() { [ -n "${looks_as[$1]:-}" ] && cmp -s "$pictures/$1" "$pictures/${looks_as[$1]}"; }
+
+# A picture's caption: its file name, then the scenario and the stage that drew it, and the picture
+# it looks as.
 figure() {
-  local said=$2
+  local said=$2 alike=""
   [ "$3" = - ] || said="$said, ${3//-/ }"
-  printf '<figure><a href="%s"><img src="%s" loading="lazy" alt="%s"></a><figcaption>%s<br>%s</figcaption></figure>\n' \
-    "$1" "$1" "$1" "$1" "$said"
+  looks_alike "$1" && alike="<span class=\"alike\">looks as ${looks_as[$1]}: ${looks_as_why[$1]}</span>"
+  printf '<figure><a href="%s"><img src="%s" loading="lazy" alt="%s"></a><figcaption>%s<br>%s%s</figcaption></figure>\n' \
+    "$1" "$1" "$1" "$1" "$said" "$alike"
 }
 cockpits=$(echo "$pictures_drawn" | awk '$1 == "window" { print $2 }' | awk '!seen[$0]++')
 cockpit_title() { if [ "$1" = other ]; then echo "Other windows"; else echo "${1^} cockpit"; fi; }
@@ -192,6 +220,7 @@ summary small, h2 small, h3 small { color: #999; font-weight: normal; }
 figure { display: inline-block; vertical-align: top; margin: 0 1em 1em 0; }
 img { display: block; max-width: 100%; image-rendering: pixelated; }
 figcaption { font-family: monospace; font-size: 0.85em; margin-top: 0.2em; }
+figcaption .alike { display: block; width: 0; min-width: 100%; color: #999; }
 a { color: inherit; }
 nav a, a.top { color: #8cf; }
 a.top { font-size: 0.8em; font-weight: normal; margin-left: 1em; }
@@ -229,9 +258,9 @@ EOF
     echo "<h2 id=\"subsystem-$s\">${title[$s]} <small>($s/)</small><a class=\"top\" href=\"#contents\">contents</a></h2>"
     for g in $(gauges_of "$s"); do
       echo "<h3 id=\"$g\">$(gauge_title "$g")<a class=\"top\" href=\"#contents\">contents</a></h3>"
-      # The gallery's picture first, then the others in the order drawn.
+      # The gallery's pictures first, every one of them, then the others, each group in the order drawn.
       echo "$pictures_drawn" | awk -v g="$g" '$1 == "gauge" && $2 == g {
-          if ($3 == "gallery.scn" && $4 == "-") print $5, $3, $4; else later = later $5 " " $3 " " $4 "\n" }
+          if ($3 == "gallery.scn") print $5, $3, $4; else later = later $5 " " $3 " " $4 "\n" }
         END { printf "%s", later }' |
         while read -r f scenario stage; do figure "$f" "$scenario" "$stage"; done
     done
@@ -240,6 +269,17 @@ EOF
 } >"$pictures/index.html"
 
 missing=0
+if [ -n "$list_faults" ]; then
+  printf '%s' "$list_faults" | while read -r said; do echo "picture index: $said" >&2; done
+  missing=1
+fi
+# A pair of the list that this run drew as two pictures says nothing any more: its line may go.
+for picture in "${!looks_as[@]}"; do
+  other=${looks_as[$picture]}
+  if [ -f "$pictures/$picture" ] && [ -f "$pictures/$other" ] && ! cmp -s "$pictures/$picture" "$pictures/$other"; then
+    echo "picture index: note: $picture no longer looks as $other; its line in $alike_list says nothing" >&2
+  fi
+done
 # Each picture of the run written once, its label naming its scenario.
 if [ -n "$faults" ]; then
   while read -r said; do echo "picture index: $said" >&2; done <<<"$faults"
