@@ -59,7 +59,7 @@ public:
 void print_allocation_targets(const std::string& filter) {
     std::printf("Heap allocations per steady frame, sounds looping and keys held (%d frames):\n", ALLOCATION_FRAMES);
     for (const char* name : {"host", "all", "panel/glass", "panel/analog", "panel/combined"}) {
-        if (std::string(name).find(filter) == std::string::npos) continue;
+        if (!named_by(name, filter)) continue;
         host::Host h;
         load_and_power(h, find_set(name));
         loop_sounds_and_hold_keys(h);
@@ -111,12 +111,16 @@ int main(int argc, char** argv) {
     std::string filter, long_run = std::to_string(LONG_RUN_FRAMES), unused;
     take_option(argc, argv, "--sets", filter);
     take_option(argc, argv, "--long-run", long_run);
-    if (take_option(argc, argv, "--instructions", unused)) return count_instructions(std::filesystem::read_symlink("/proc/self/exe").string(), filter);
+    const bool judged = take_option(argc, argv, "--fail-above-targets", unused);
+    if (take_option(argc, argv, "--instructions", unused)) {
+        int status = count_instructions(std::filesystem::read_symlink("/proc/self/exe").string(), filter);
+        return status == TARGET_NOT_MET && !judged ? 0 : status;
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
     static const std::vector<LoadedSet> sets = loaded_sets();
     for (const LoadedSet& s : sets)
-        if (s.name.find(filter) != std::string::npos)
+        if (named_by(s.name, filter))
             benchmark::RegisterBenchmark(s.name.c_str(), frame, &s)->Unit(benchmark::kNanosecond);
     RecordingReporter reporter(isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_ColorTabular
                                                      : benchmark::ConsoleReporter::OO_Tabular);

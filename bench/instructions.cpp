@@ -62,7 +62,7 @@ std::string in_set_order(const std::map<std::string, double>& per_frame) {
 
 int run_instruction_driver(const std::string& filter) {
     for (const LoadedSet& s : loaded_sets()) {
-        if (s.name.find(filter) == std::string::npos) continue;
+        if (!named_by(s.name, filter)) continue;
         host::Host h;
         load_and_power(h, s);
         h.run_frames(WARM_UP_FRAMES);
@@ -86,7 +86,7 @@ int count_instructions(const std::string& self, const std::string& filter) {
     std::fflush(stdout);
     if (std::system(command.c_str()) != 0) {
         std::fprintf(stderr, "frame_bench: callgrind failed; its log is in %s\n", (dir / "log").c_str());
-        return 1;
+        return 2;
     }
     std::filesystem::remove(dir / "log");
     std::map<std::string, double> per_frame;
@@ -94,13 +94,14 @@ int count_instructions(const std::string& self, const std::string& filter) {
     std::filesystem::remove_all(dir);
     std::printf("%s", in_set_order(per_frame).c_str());
     std::printf("Targets:\n");
+    bool met = true;
     if (per_frame.count("subsystem/engine"))
-        print_target("engine panel (subsystem/engine)", per_frame["subsystem/engine"], ENGINE_PANEL_INSTRUCTIONS_TARGET,
-                     "instructions/frame");
+        met &= print_target("engine panel (subsystem/engine)", per_frame["subsystem/engine"], ENGINE_PANEL_INSTRUCTIONS_TARGET,
+                            "instructions/frame");
     if (per_frame.count("panel/glass"))
-        print_target("glass cockpit panel (panel/glass)", per_frame["panel/glass"], GLASS_PANEL_INSTRUCTIONS_TARGET,
-                     "instructions/frame");
-    return 0;
+        met &= print_target("glass cockpit panel (panel/glass)", per_frame["panel/glass"], GLASS_PANEL_INSTRUCTIONS_TARGET,
+                            "instructions/frame");
+    return met ? 0 : TARGET_NOT_MET;
 }
 
 }  // namespace bench

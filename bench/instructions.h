@@ -7,7 +7,11 @@
 
 namespace bench {
 
-// The sets whose names contain `filter` (all of them for ""), one callgrind run for them all.
+// count_instructions' status when a target was not met.
+constexpr int TARGET_NOT_MET = 1;
+
+// The sets `filter` names (all of them for ""), one callgrind run for them all; 0, TARGET_NOT_MET,
+// or another status when callgrind failed.
 int count_instructions(const std::string& self, const std::string& filter);
 
 // Under callgrind: each set warmed up, then its measured frames, dumped under the set's name.

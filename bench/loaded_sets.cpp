@@ -82,6 +82,17 @@ const LoadedSet& find_set(const std::string& name) {
     throw std::invalid_argument("no loaded set named " + name);
 }
 
+bool named_by(const std::string& set_name, const std::string& filter) {
+    size_t from = 0;
+    do {
+        size_t comma = filter.find(',', from);
+        std::string part = filter.substr(from, comma == std::string::npos ? std::string::npos : comma - from);
+        if (set_name.find(part) != std::string::npos) return true;
+        from = comma == std::string::npos ? comma : comma + 1;
+    } while (from != std::string::npos);
+    return false;
+}
+
 void load_and_power(host::Host& h, const LoadedSet& set) {
     if (!set.panel.empty()) host::load_panel(h, set.panel, PANEL_MODULE_DIR);
     for (const std::string& m : set.modules) h.load(host::panel_module_path(PANEL_MODULE_DIR, m));

@@ -18,6 +18,10 @@ struct LoadedSet {
 std::vector<LoadedSet> loaded_sets();
 const LoadedSet& find_set(const std::string& name);
 
+// Whether the set is among those `filter` names: parts separated by commas, each a part of a set's
+// name ("subsystem/engine,panel/glass"); "" names every set.
+bool named_by(const std::string& set_name, const std::string& filter);
+
 // Loads the set and powers it as the cockpit scenarios do.
 void load_and_power(host::Host& h, const LoadedSet& set);
 

@@ -18,25 +18,20 @@ static_assert(TEXT_GUARD % sizeof(uint64_t) == 0, "the guard is read a word at a
 constexpr uint64_t GUARD_WORD = 0x0101010101010101ull * GUARD_BYTE;
 
 bool guard_intact(const unsigned char* guard) {
+    uint64_t differ = 0;
     for (int i = 0; i < TEXT_GUARD; i += static_cast<int>(sizeof(uint64_t))) {
         uint64_t word;
         std::memcpy(&word, guard + i, sizeof word);
-        if (word != GUARD_WORD) return false;
+        differ |= word ^ GUARD_WORD;
     }
-    return true;
+    return differ == 0;
 }
 
-// The loader's callback count of each element kind, read once rather than at every element.
-constexpr int KINDS = static_cast<int>(gauge::ElementKind::Sprite) + 1;
-const std::array<int, KINDS> CALLBACKS_OF_KIND = [] {
-    std::array<int, KINDS> counts{};
-    for (int k = 0; k < KINDS; ++k) counts[k] = expected_callbacks(static_cast<gauge::ElementKind>(k));
-    return counts;
-}();
-
-int callbacks_of(gauge::ElementKind kind) {
-    auto k = static_cast<unsigned>(kind);
-    return k < CALLBACKS_OF_KIND.size() ? CALLBACKS_OF_KIND[k] : expected_callbacks(kind);
+// The guard after a string's buffer untouched and the text ended within it. The buffer starts all
+// zeros, so its last byte is 0 until a text reaches it: only then is its terminator looked for.
+bool text_intact(const char* text) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text);
+    return guard_intact(bytes + TEXT_CAPACITY) && bytes[TEXT_CAPACITY - 1] == 0;
 }
 
 }  // namespace
@@ -54,29 +49,37 @@ void Host::check_guards(LoadedModule& m, int index) {
     }
 }
 
+// What the load checked, which a call into the gauge may since have changed: the update goes by
+// the load's record, and a gauge that changed it fails, named.
+void Host::element_changed(const LoadedModule& m, size_t index) const {
+    std::string change = changed_since_load(m, index);
+    throw ModuleFault(m.name + ": " + (change.empty() ? "element " + std::to_string(index + 1) + " changed since the load" : change));
+}
+
 void Host::update_elements(LoadedModule& m) {
-    for (size_t i = 0; i < m.elements.size(); ++i) {
+    element_updating_ = 0;  // set only when a call fails: the loop's own path stays short
+    size_t i = 0;
+    try {
+        for (const ElementShape& shape : m.shapes) {
+            gauge::Element* e = shape.element;
+            if (!as_loaded(*e, shape)) element_changed(m, i);
+            for (int c = 0; c < shape.callbacks; ++c) {
+                gauge::MODULE_VAR& source = e->sources[c];
+                if (source.token != 0) lookup(&source);
+                gauge::ElementCallback callback = e->callbacks[c];
+                if (!callback) element_changed(m, i);
+                source.value = callback(e);
+            }
+            if (shape.kind == gauge::ElementKind::String && !text_intact(shape.text)) check_guards(m, static_cast<int>(i));
+            if (shape.kind == gauge::ElementKind::Icon) {
+                double index = e->sources[0].value;
+                if (!(index >= 0 && index < shape.picture_count)) ++m.icon_index_faults[i];
+            }
+            ++i;
+        }
+    } catch (...) {
         element_updating_ = static_cast<int>(i) + 1;
-        gauge::Element* e = m.elements[i];
-        // What the load checked, which a call into the gauge may since have changed: the update
-        // goes by the load's record, and a gauge that changed it fails.
-        const ElementShape& shape = m.shapes[i];
-        std::string change = changed_since_load(m, i);
-        if (!change.empty()) throw ModuleFault(m.name + ": " + change);
-        int callbacks = callbacks_of(shape.kind);
-        for (int c = 0; c < callbacks; ++c) {
-            gauge::MODULE_VAR& source = e->sources[c];
-            if (source.token != 0) lookup(&source);
-            gauge::ElementCallback callback = e->callbacks[c];
-            if (!callback) throw ModuleFault(m.name + ": " + changed_since_load(m, i));
-            double result = callback(e);
-            source.value = result;
-        }
-        if (shape.kind == gauge::ElementKind::String) check_guards(m, static_cast<int>(i));
-        if (shape.kind == gauge::ElementKind::Icon) {
-            double index = e->sources[0].value;
-            if (!(index >= 0 && index < shape.picture_count)) ++m.icon_index_faults[i];
-        }
+        throw;
     }
 }
 

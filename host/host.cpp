@@ -1,7 +1,9 @@
 #include "host.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
+#include <iostream>
 #include <optional>
 #include <string>
 
@@ -32,6 +34,46 @@ T spare_or_new(std::optional<T>& kept, New... args) {
     return table;
 }
 
+// A module that ends the process from within a call into it (exit(), or an exception out of its
+// global constructors or destructors, which cannot pass through the system's loader and so ends the
+// process by std::terminate) would take the trace with it, half written, or crash the host's own
+// ending. The host writes out the trace it has, names the gauge and the call in one line, and ends
+// with a module fault's status.
+[[noreturn]] void end_inside_module(const std::string& line) {
+    std::cout.flush();
+    std::fflush(stdout);
+    std::fprintf(stderr, "panelhost: %s\n", line.c_str());
+    std::fflush(stderr);
+    std::_Exit(2);
+}
+
+std::terminate_handler earlier_terminate = nullptr;
+
+void terminated_inside_module() {
+    if (const LoadedModule* m = system_loader_call.module) {
+        std::string thrown = "threw something that is no std::exception";
+        try {
+            if (std::exception_ptr e = std::current_exception()) std::rethrow_exception(e);
+            thrown = "ended the process (std::terminate)";
+        } catch (const std::exception& e) {
+            thrown = std::string("threw: ") + (e.what() ? shown(e.what()) : "a std::exception whose what() is null");
+        } catch (...) {
+        }
+        end_inside_module(shown(m->name) + ": " + system_loader_call.call + " " + thrown);
+    }
+    if (earlier_terminate) earlier_terminate();
+    std::abort();
+}
+
+void exited_inside_module() {
+    std::string call;
+    if (const LoadedModule* m = system_loader_call.module)
+        call = shown(m->name) + ": " + system_loader_call.call;
+    else if (live_host)
+        call = live_host->call_under_way();
+    if (!call.empty()) end_inside_module(call + " called exit(), ending the process from within the gauge");
+}
+
 }  // namespace
 
 Host::Host(const std::vector<KeyEventRow>& key_events)
@@ -40,6 +82,11 @@ Host::Host(const std::vector<KeyEventRow>& key_events)
       key_counts_(spare_or_new(spare.key_counts)),
       sound_(spare_or_new(spare.sound_log, SoundLog::LOG_CAPACITY)) {
     if (live_host) throw std::logic_error("only one stand-in host may be live at a time");
+    static const bool ending_watched = [] {
+        earlier_terminate = std::set_terminate(terminated_inside_module);
+        return std::atexit(exited_inside_module) == 0;
+    }();
+    (void)ending_watched;
     take_key_table(key_events);
     live_host = this;
     for (int i = 0; i < CATALOGUE_SIZE; ++i) cells_[CATALOGUE[i].name] = std::make_unique<int32_t>(0);
@@ -87,24 +134,58 @@ void Host::end() {
     if (!fault.empty()) throw ModuleFault(fault);
 }
 
-void Host::module_threw(const LoadedModule& m, ModuleCall call) const {
+std::string Host::call_words(ModuleCall call) const {
     const std::string kind = call.what;
-    std::string what = kind;
-    if (kind == "element") what = "element " + std::to_string(element_updating_) + "'s callback";
-    if (kind == "rectangle") what = "rectangle " + std::to_string(call.number) + "'s mouse callback";
-    if (kind == "service") what = "service " + std::to_string(call.number);
+    if (kind == "element")
+        return element_updating_ ? "element " + std::to_string(element_updating_) + "'s callback" : "an element's callback";
+    if (kind == "rectangle") return "rectangle " + std::to_string(call.number) + "'s mouse callback";
+    if (kind == "service") return "service " + std::to_string(call.number);
+    return kind;
+}
+
+std::string Host::call_under_way() const {
+    return calling_ ? shown(calling_->name) + ": " + call_words(calling_what_) : "";
+}
+
+void Host::module_threw(const LoadedModule& m, ModuleCall call) const {
+    const std::string what = call_words(call);
     try {
         throw;
     } catch (const ModuleFault&) {
         throw;  // the host's own finding in the call, named already
     } catch (const std::exception& e) {
-        throw ModuleFault(m.name + ": " + what + " threw: " + shown(e.what()));
+        const char* thrown = e.what();
+        throw ModuleFault(m.name + ": " + what + " threw: " + (thrown ? shown(thrown) : "a std::exception whose what() is null"));
     } catch (...) {
         throw ModuleFault(m.name + ": " + what + " threw something that is no std::exception");
     }
 }
 
 Host* Host::current() { return live_host; }
+
+void Host::module_went_past(const std::string& what) {
+    if (!past_bound_.empty()) return;  // the first is named
+    if (calling_)
+        past_bound_ = call_under_way() + " " + what;
+    else
+        past_bound_ = (loading_.empty() ? std::string("a gauge") : loading_) + ": " + what;
+}
+
+void Host::fail_past_bound() {
+    std::string fault = std::move(past_bound_);
+    past_bound_.clear();
+    throw ModuleFault(fault);
+}
+
+void TokenSet::insert_aside(int32_t token) {
+    if (aside_.size() >= MAX_ASIDE && !aside_.count(token)) {
+        if (Host* h = Host::current())
+            h->module_went_past("looks up more than " + std::to_string(MAX_ASIDE) + " different tokens outside 0 to " +
+                                std::to_string(FLAT_TOKENS - 1));
+        return;
+    }
+    aside_.insert(token);
+}
 
 TokenValues::TokenValues() : flat_(FLAT_TOKENS) { reset(); }
 

@@ -65,14 +65,17 @@ private:
 // The tokens looked up at least once.
 class TokenSet {
 public:
+    // The tokens outside the panel's range that a run may look up (a test sets a few).
+    static constexpr size_t MAX_ASIDE = 4096;
     void insert(int32_t token) {
-        if (is_flat_token(token)) flat_[token] = true;
-        else aside_.insert(token);
+        if (is_flat_token(token)) flat_[token] = 1;
+        else insert_aside(token);
     }
     std::set<int32_t> all() const;
 
 private:
-    std::vector<bool> flat_ = std::vector<bool>(FLAT_TOKENS, false);
+    void insert_aside(int32_t token);  // past MAX_ASIDE, the module looking it up fails
+    std::vector<unsigned char> flat_ = std::vector<unsigned char>(FLAT_TOKENS, 0);  // a byte each: set at every lookup
     std::set<int32_t> aside_;
 };
 
@@ -183,6 +186,9 @@ public:
         return text(module, element_number(module, place));
     }
 
+    // The call into a module under way, "<gauge>: <call>", or "" between calls.
+    std::string call_under_way() const;
+
     // Faults the host notices (a touched string guard; icon indexes: LoadedModule::icon_index_faults).
     const std::vector<std::string>& guard_faults() const { return guard_faults_; }
 
@@ -202,7 +208,12 @@ public:
     void restore(const Checkpoint& saved);
 
     // ---- What the service entry points (services.cpp) call; each is defined with its job ----
+    // The binds a run records (each gauge binds its few names once, at pre-initialize).
+    static constexpr size_t MAX_BINDS = 16384;
     void bind(gauge::MODULE_VAR* var, const char* name);
+    // A module went past a bound of what it may fill (sounds, binds, tokens looked up): the call
+    // into it fails, naming the gauge, once it returns.
+    void module_went_past(const std::string& what);
     void lookup(gauge::MODULE_VAR* var);
     void key_event(uint32_t id, uint32_t value);
     void play_sound(const char* wave, const char* name, int32_t loop);
@@ -214,6 +225,7 @@ private:
     void apply_keys(const std::vector<KeyEvent>& pending);
     void advance_clock();
     void update_elements(LoadedModule& m);
+    [[noreturn]] void element_changed(const LoadedModule& m, size_t index) const;
     void check_guards(LoadedModule& m, int element_index);
     void call_rect(LoadedModule& m, int rect);
     void call_rect(LoadedModule& m, int rect, uint32_t mouse_flags);
@@ -221,6 +233,9 @@ private:
     template <typename Call>
     void call_module(LoadedModule& m, ModuleCall what, Call call);
     [[noreturn]] void module_threw(const LoadedModule& m, ModuleCall what) const;
+    std::string call_words(ModuleCall call) const;  // "pre-update", "element 3's callback", ...
+    [[noreturn]] void fail_past_bound();
+    std::string past_bound_;  // what a module went past in the call under way
     int element_updating_ = 0;  // the element whose callbacks the update calls, from 1
     struct BoundCell {
         std::string name;
@@ -276,6 +291,7 @@ private:
     // write tracking
     bool tracking_writes_ = false;
     const LoadedModule* calling_ = nullptr;  // the module in a call, whose binds are its own
+    ModuleCall calling_what_{nullptr};
     std::map<const LoadedModule*, std::vector<BoundCell>> bound_cells_;  // nullptr: bound outside any call
 };
 
@@ -284,14 +300,20 @@ private:
 template <typename Call>
 void Host::call_module(LoadedModule& m, ModuleCall what, Call call) {
     struct Calling {
-        const LoadedModule*& slot;
+        Host& host;
         const LoadedModule* outer;
-        ~Calling() { slot = outer; }
-    } calling{calling_, calling_};
+        ModuleCall outer_what;
+        ~Calling() {
+            host.calling_ = outer;
+            host.calling_what_ = outer_what;
+        }
+    } calling{*this, calling_, calling_what_};
     calling_ = &m;
+    calling_what_ = what;
     try {
         if (!tracking_writes_) {
             call();
+            if (!past_bound_.empty()) fail_past_bound();
             return;
         }
         std::vector<BoundCell>& own = cells_bound_by(&m);
@@ -301,6 +323,7 @@ void Host::call_module(LoadedModule& m, ModuleCall what, Call call) {
         call();
         note_writes(m, own);
         note_writes(m, unowned);
+        if (!past_bound_.empty()) fail_past_bound();
     } catch (...) {
         module_threw(m, what);
     }

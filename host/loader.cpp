@@ -11,6 +11,7 @@
 #endif
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -24,7 +25,7 @@ namespace {
 
 #if defined(_WIN32)
 // By its full path: LoadLibraryA would look for a relative one along the DLL search path.
-void* open_library(const std::string& path) {
+void* open_library(const std::string& path) noexcept {
     std::string windows_path = path;
     std::replace(windows_path.begin(), windows_path.end(), '/', '\\');
     char full[MAX_PATH];
@@ -35,7 +36,7 @@ std::string open_error() { return describe_load_error(GetLastError()); }
 void* library_symbol(void* handle, const char* name) {
     return reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(handle), name));
 }
-void close_library(void* handle) { FreeLibrary(static_cast<HMODULE>(handle)); }
+void close_library(void* handle) noexcept { FreeLibrary(static_cast<HMODULE>(handle)); }
 
 // The section of the loaded image that holds the address, or null: the image's own headers, mapped
 // with it, list its sections.
@@ -52,6 +53,24 @@ const IMAGE_SECTION_HEADER* section_holding(void* handle, const void* address) {
     return nullptr;
 }
 
+// The pages that may be written now, as the system answers for each: the module may have changed
+// its pages' protection since the image was mapped.
+class WritableMemory {
+public:
+    bool holds(const void* address, size_t size) const {
+        const auto* at = static_cast<const unsigned char*>(address);
+        const unsigned char* end = at + size;
+        constexpr DWORD WRITABLE = PAGE_READWRITE | PAGE_WRITECOPY | PAGE_EXECUTE_READWRITE | PAGE_EXECUTE_WRITECOPY;
+        while (at < end) {
+            MEMORY_BASIC_INFORMATION region;
+            if (VirtualQuery(at, &region, sizeof region) != sizeof region) return false;
+            if (region.State != MEM_COMMIT || !(region.Protect & WRITABLE) || (region.Protect & PAGE_GUARD)) return false;
+            at = static_cast<const unsigned char*>(region.BaseAddress) + region.RegionSize;
+        }
+        return true;
+    }
+};
+
 // A PE export has no type or size: the section that holds it says whether it is data, how much of
 // the section lies from it to the section's end, and whether it may be written.
 std::string export_fault(void* handle, const void* address, size_t size, bool written) {
@@ -62,40 +81,51 @@ std::string export_fault(void* handle, const void* address, size_t size, bool wr
     const uintptr_t room = section->VirtualAddress + section->Misc.VirtualSize - rva;
     if (room < size)
         return "is shorter than its record (" + std::to_string(room) + " bytes to its section's end, " + std::to_string(size) + " needed)";
-    if (written && !(section->Characteristics & IMAGE_SCN_MEM_WRITE))
+    if (written && (!(section->Characteristics & IMAGE_SCN_MEM_WRITE) || !WritableMemory().holds(address, size)))
         return "lies in read-only data, where the host cannot store its service table";
     return "";
 }
+
 #else
-void* open_library(const std::string& path) { return dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL); }
+// A path without a folder is the file in the current folder, which the checks read: dlopen would
+// look for it along the library search path instead.
+void* open_library(const std::string& path) noexcept {
+    const std::string opened = path.find('/') == std::string::npos ? "./" + path : path;
+    return dlopen(opened.c_str(), RTLD_NOW | RTLD_LOCAL);
+}
 std::string open_error() { return dlerror(); }
 void* library_symbol(void* handle, const char* name) { return dlsym(handle, name); }
-void close_library(void* handle) { dlclose(handle); }
+void close_library(void* handle) noexcept { dlclose(handle); }
 
-// Whether the loaded objects map the address writable: a writable segment outside its read-only
-// part after relocation (RELRO), which the system's loader protects once it has relocated it.
-bool writable(const void* address) {
-    struct Search {
-        uintptr_t address;
-        bool writable;
-    } search{reinterpret_cast<uintptr_t>(address), false};
-    dl_iterate_phdr(
-        [](dl_phdr_info* info, size_t, void* data) {
-            auto& s = *static_cast<Search*>(data);
-            bool in_writable = false, in_relro = false;
-            for (int i = 0; i < info->dlpi_phnum; ++i) {
-                const auto& ph = info->dlpi_phdr[i];
-                const uintptr_t from = info->dlpi_addr + ph.p_vaddr;
-                if (s.address < from || s.address - from >= ph.p_memsz) continue;
-                if (ph.p_type == PT_LOAD) in_writable = (ph.p_flags & PF_W) != 0;
-                if (ph.p_type == PT_GNU_RELRO) in_relro = true;
-            }
-            s.writable = s.writable || (in_writable && !in_relro);
-            return 0;
-        },
-        &search);
-    return search.writable;
-}
+// The process's writable mappings as they are now, read once for a module's records: a read-only
+// segment, the part made read-only after relocation (RELRO) and pages the module has protected since
+// are not among them.
+class WritableMemory {
+public:
+    WritableMemory() {
+        std::ifstream maps("/proc/self/maps");
+        for (std::string line; std::getline(maps, line);) {
+            unsigned long long from = 0, to = 0;
+            char permissions[5] = {};
+            if (std::sscanf(line.c_str(), "%llx-%llx %4s", &from, &to, permissions) == 3 && permissions[1] == 'w')
+                ranges_.push_back({static_cast<uintptr_t>(from), static_cast<uintptr_t>(to)});
+        }
+    }
+    // Every byte from `address` for `size` bytes, across mappings that follow each other.
+    bool holds(const void* address, size_t size) const {
+        uintptr_t at = reinterpret_cast<uintptr_t>(address);
+        const uintptr_t end = at + size;
+        for (const Range& r : ranges_)  // in address order, as the system lists them
+            if (at >= r.from && at < r.to) at = r.to;
+        return at >= end;
+    }
+
+private:
+    struct Range {
+        uintptr_t from, to;
+    };
+    std::vector<Range> ranges_;
+};
 
 // The symbol's type and size in the module's symbol table say whether it is a record of `size`
 // bytes; the program headers whether it may be written.
@@ -110,7 +140,8 @@ std::string export_fault(void*, const void* address, size_t size, bool written) 
     if (type != STT_OBJECT) return "is exported as no data object";
     if (symbol->st_size < size)
         return "is " + std::to_string(symbol->st_size) + " bytes, shorter than its record (" + std::to_string(size) + " bytes)";
-    if (written && !writable(address)) return "lies in read-only data, where the host cannot store its service table";
+    if (written && !WritableMemory().holds(address, size))
+        return "lies in read-only data, where the host cannot store its service table";
     return "";
 }
 #endif
@@ -155,6 +186,21 @@ std::string unread_header(const HeaderBytes& h, uint64_t at, uint64_t length, ui
     return fault;
 }
 
+// The processor and class of the host's own ELF objects, which its modules share.
+#if !defined(_WIN32) && defined(__x86_64__)
+#define HOST_ELF_MACHINE 62
+#define HOST_ELF_CLASS 2
+#define HOST_PROCESSOR "x86-64"
+#elif !defined(_WIN32) && defined(__i386__)
+#define HOST_ELF_MACHINE 3
+#define HOST_ELF_CLASS 1
+#define HOST_PROCESSOR "x86"
+#elif !defined(_WIN32) && defined(__aarch64__)
+#define HOST_ELF_MACHINE 183
+#define HOST_ELF_CLASS 2
+#define HOST_PROCESSOR "AArch64"
+#endif
+
 std::string elf_fault(const unsigned char* bytes, size_t size, uint64_t file_size) {
     constexpr size_t IDENT = 16;
     if (size < IDENT) return unread_header(HeaderBytes(bytes, size), 0, IDENT, file_size);
@@ -163,6 +209,15 @@ std::string elf_fault(const unsigned char* bytes, size_t size, uint64_t file_siz
     if (bytes[5] == 2) return "a big-endian ELF file (a module here is little-endian)";
     if (bytes[5] != 1) return "an ELF file of unknown data encoding " + std::to_string(bytes[5]) + " (neither little- nor big-endian)";
     HeaderBytes h(bytes, size);
+#if defined(HOST_ELF_MACHINE)
+    // The system's loader refuses another processor's module as if there were no such file.
+    if (wide != (HOST_ELF_CLASS == 2))
+        return std::string("a ") + (wide ? "64" : "32") + "-bit ELF file (a module here is a " + (wide ? "32" : "64") + "-bit one)";
+    constexpr uint64_t MACHINE_AT = 18;
+    if (h.holds(MACHINE_AT, 2) && h.field(MACHINE_AT, 2) != HOST_ELF_MACHINE)
+        return "an ELF file for another processor (machine " + std::to_string(h.field(MACHINE_AT, 2)) + "; a module here is for " +
+               HOST_PROCESSOR + ", machine " + std::to_string(HOST_ELF_MACHINE) + ")";
+#endif
     const uint64_t header = wide ? 64 : 52, entry = wide ? 56 : 32;
     std::string fault = unread_header(h, 0, header, file_size);
     if (!fault.empty()) return fault;
@@ -229,6 +284,10 @@ void check_element(const LoadedModule& m, const gauge::Element& e, size_t index)
                  std::to_string(MAX_PICTURE_SIDE) + " pixels wide and high)");
     }
     if (e.kind == gauge::ElementKind::Icon && e.picture_count < 1) fail("an icon needs at least one picture");
+    // A string draws no picture; every other kind draws its bitmap (an icon's first picture) by id.
+    if (e.kind != gauge::ElementKind::String && e.resource_id < 1)
+        fail("bitmap id " + std::to_string(e.resource_id) + ", below 1 (a bitmap is a module's resource, whose id is 1 to " +
+             std::to_string(MAX_BITMAP_ID) + ")");
     // Counted in 64 bits: an id near INT_MAX with more pictures would wrap.
     const int64_t last = static_cast<int64_t>(e.resource_id) + (e.kind == gauge::ElementKind::Icon ? e.picture_count - 1 : 0);
     if (e.resource_id >= 1 && last > MAX_BITMAP_ID)
@@ -275,8 +334,22 @@ void check_linkage(LoadedModule& m) {
         if (!r[i].callback) fail("rectangle " + std::to_string(i) + " has no callback");
         m.rects.push_back(&r[i]);
     }
-    if (i >= MAX_RECTS || r[i].kind != gauge::MOUSE_END_OF_PARENT || r[i + 1].kind != gauge::MOUSE_END_OF_LIST)
+    if (i >= MAX_RECTS)
+        fail("the click map holds more than " + std::to_string(MAX_RECTS - 2) + " rectangles (at most " +
+             std::to_string(MAX_RECTS - 2) + " between its parent and its end-of-parent)");
+    if (r[i].kind != gauge::MOUSE_END_OF_PARENT || r[i + 1].kind != gauge::MOUSE_END_OF_LIST)
         fail("the click map must end with its end-of-parent and end-of-list entries");
+}
+
+// The host writes into every element record (its source records, its text buffer), so each lies in
+// memory the module lets it write: not in constant data, and not protected since.
+std::string read_only_records(const LoadedModule& m, const std::string& when) {
+    const WritableMemory writable;
+    for (size_t i = 0; i < m.elements.size(); ++i)
+        if (!writable.holds(m.elements[i], sizeof(gauge::Element)))
+            return "element " + std::to_string(i + 1) + " lies in read-only memory" + when +
+                   ", where the host stores its callbacks' results (an element record is the host's to write, never const)";
+    return "";
 }
 
 void give_text_buffers(LoadedModule& m) {
@@ -286,7 +359,7 @@ void give_text_buffers(LoadedModule& m) {
         if (e->kind != gauge::ElementKind::String) continue;
         auto& buffer = m.text_buffers[i];
         buffer.assign(TEXT_CAPACITY + TEXT_GUARD, GUARD_BYTE);
-        buffer[0] = 0;
+        std::fill(buffer.begin(), buffer.begin() + TEXT_CAPACITY, 0);  // the guard's check reads its last byte first
         e->text = reinterpret_cast<char*>(buffer.data());
         e->text_capacity = TEXT_CAPACITY;
     }
@@ -333,8 +406,9 @@ int expected_callbacks(gauge::ElementKind kind) {
 
 namespace {
 
-ElementShape shape_of(const gauge::Element& e) {
-    return {e.kind, e.resource_id, e.picture_count, e.calibration, e.calibration_count, e.text, e.text_capacity};
+ElementShape shape_of(gauge::Element& e) {
+    return {e.kind,        e.resource_id,   e.calibration_count,        e.picture_count, e.calibration,
+            e.text,        e.text_capacity, expected_callbacks(e.kind), &e};
 }
 
 }  // namespace
@@ -352,6 +426,11 @@ std::string changed_since_load(const LoadedModule& m, size_t index) {
     if (now.calibration_count != loaded.calibration_count)
         return changed("calibration count", loaded.calibration_count, now.calibration_count);
     if (now.calibration != loaded.calibration) return "element " + std::to_string(index + 1) + " changed its calibration table since the load";
+    const std::vector<gauge::NeedleCalibration>& table = m.calibration_tables[index];
+    for (size_t entry = 0; entry < table.size(); ++entry)
+        if (std::memcmp(&table[entry], &loaded.calibration[entry], sizeof table[entry]) != 0)
+            return "element " + std::to_string(index + 1) + " changed entry " + std::to_string(entry + 1) +
+                   " of its calibration table since the load";
     if (now.text != loaded.text || now.text_capacity != loaded.text_capacity)
         return "element " + std::to_string(index + 1) + " changed its text buffer since the load";
     for (int c = 0; c < expected_callbacks(loaded.kind); ++c)
@@ -387,17 +466,20 @@ std::string module_name(const std::string& path) {
 }
 
 bool LoadedModule::callback(int32_t service) {
-    if (!header || !header->callback) return false;
+    if (!header) return false;
+    if (!header->callback) throw ModuleFault(name + ": the gauge header dropped its callback since the load");
     header->callback(header, service, 0);
     return true;
 }
+
+SystemLoaderCall system_loader_call;
 
 std::unique_ptr<LoadedModule> open_module(const std::string& path, gauge::ServiceTable* services) {
     auto m = std::make_unique<LoadedModule>();
     m->path = with_slashes(path);
     m->name = module_name(path);
     check_module_file(m->path);
-    m->handle = open_library(m->path);
+    m->handle = in_system_loader(*m, "its global constructors", [&] { return open_library(m->path); });
     if (!m->handle) throw LoadError(m->path + ": cannot load: " + open_error());
     m->linkage = static_cast<gauge::Linkage*>(library_symbol(m->handle, "Linkage"));
     m->import_table = static_cast<gauge::ImportTableRecord*>(library_symbol(m->handle, "ImportTable"));
@@ -405,23 +487,30 @@ std::unique_ptr<LoadedModule> open_module(const std::string& path, gauge::Servic
         if (!m->linkage || !m->import_table) throw LoadError(m->path + ": does not export Linkage and ImportTable");
         check_exports(*m);
         check_linkage(*m);
+        std::string read_only = read_only_records(*m, "");
+        if (!read_only.empty()) throw LoadError(m->path + ": " + read_only);
         m->places = read_places(places_file(m->path), &m->places_file_found);
     } catch (const LoadError&) {
-        close_library(m->handle);
+        close_module(*m);
         throw;
     } catch (const std::exception& e) {
-        close_library(m->handle);
+        close_module(*m);
         throw LoadError(e.what());
     }
     m->import_table->services.table = services;
     m->icon_index_faults.assign(m->elements.size(), 0);
     give_text_buffers(*m);
-    for (const gauge::Element* e : m->elements) m->shapes.push_back(shape_of(*e));
+    for (gauge::Element* e : m->elements) {
+        m->shapes.push_back(shape_of(*e));
+        // The needle's table as the load checked it: the drawing reads it, a gauge may write it.
+        const bool needle = e->kind == gauge::ElementKind::Needle;
+        m->calibration_tables.emplace_back(needle ? e->calibration : nullptr, needle ? e->calibration + e->calibration_count : nullptr);
+    }
     return m;
 }
 
 void close_module(LoadedModule& m) {
-    if (m.handle) close_library(m.handle);
+    if (m.handle) in_system_loader(m, "its global destructors", [&] { close_library(m.handle); });
     m.handle = nullptr;
 }
 
@@ -436,6 +525,8 @@ LoadedModule& Host::load(const std::string& path) {
         ~Loading() { name.clear(); }
     } loading{loading_ = loaded.name};
     call_module(loaded, {"pre-initialize"}, [&] { loaded.callback(gauge::PRE_INITIALIZE); });
+    std::string read_only = read_only_records(loaded, " since its pre-initialize");
+    if (!read_only.empty()) throw ModuleFault(loaded.name + ": " + read_only);
     return loaded;
 }
 

@@ -2,7 +2,9 @@
 // simulator expects them, and gives its string elements their text buffers.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <set>
@@ -36,16 +38,44 @@ struct DrawingFault {
 };
 
 // What the load checked of an element and what the frame loop and the drawing rely on: its kind
-// (its callbacks and source records), its bitmaps, its calibration table and its text buffer.
+// (its callbacks and source records), its bitmaps, its calibration table and its text buffer. The
+// pairs of fields that lie side by side in the element record lie so here too, so that each pair is
+// compared as one word.
 struct ElementShape {
     gauge::ElementKind kind;
     int32_t resource_id;
+    int32_t calibration_count;
     int32_t picture_count;
     const gauge::NeedleCalibration* calibration;
-    int32_t calibration_count;
     const char* text;
     int32_t text_capacity;
+    int32_t callbacks;       // of its kind
+    gauge::Element* element; // the record itself
 };
+
+namespace shape_words {
+inline uint64_t at(const void* p) {
+    uint64_t word;
+    std::memcpy(&word, p, sizeof word);
+    return word;
+}
+static_assert(offsetof(gauge::Element, resource_id) == offsetof(gauge::Element, kind) + 4, "kind and bitmap side by side");
+static_assert(offsetof(gauge::Element, picture_count) == offsetof(gauge::Element, calibration_count) + 4,
+              "the counts side by side");
+static_assert(offsetof(ElementShape, resource_id) == offsetof(ElementShape, kind) + 4, "as in the record");
+static_assert(offsetof(ElementShape, picture_count) == offsetof(ElementShape, calibration_count) + 4, "as in the record");
+}  // namespace shape_words
+
+// Whether the element's records are still those the load checked, compared without a branch: the
+// frame loop asks this of every element at every update, and builds a message only when not.
+inline bool as_loaded(const gauge::Element& e, const ElementShape& s) {
+    using shape_words::at;
+    const uint64_t differ = (at(&e.kind) ^ at(&s.kind)) | (at(&e.calibration_count) ^ at(&s.calibration_count)) |
+                            (reinterpret_cast<uintptr_t>(e.calibration) ^ reinterpret_cast<uintptr_t>(s.calibration)) |
+                            (reinterpret_cast<uintptr_t>(e.text) ^ reinterpret_cast<uintptr_t>(s.text)) |
+                            static_cast<uint32_t>(e.text_capacity ^ s.text_capacity);
+    return differ == 0;
+}
 
 struct LoadedModule {
     std::string path;
@@ -56,6 +86,7 @@ struct LoadedModule {
     gauge::GaugeHeader* header = nullptr;
     std::vector<gauge::Element*> elements;    // chain order, the face first
     std::vector<ElementShape> shapes;         // per element, as the load checked it
+    std::vector<std::vector<gauge::NeedleCalibration>> calibration_tables;  // per element: a needle's entries at the load
     std::vector<gauge::MouseRect*> rects;     // child rectangles in click-map order
     std::vector<std::vector<unsigned char>> text_buffers;
     std::vector<int> icon_index_faults;       // per element: updates whose picture index was out of range
@@ -105,5 +136,24 @@ void check_module_file(const std::string& path);
 std::unique_ptr<LoadedModule> open_module(const std::string& path, gauge::ServiceTable* services);
 
 void close_module(LoadedModule& m);
+
+// The module whose global constructors or destructors the system's loader is running, if any: an
+// exception out of one, which cannot pass through the system's loader, ends the process, and the
+// host names the module as it ends (host.cpp).
+struct SystemLoaderCall {
+    const LoadedModule* module = nullptr;
+    const char* call = nullptr;
+};
+extern SystemLoaderCall system_loader_call;
+
+template <typename Call>
+auto in_system_loader(const LoadedModule& m, const char* what, Call call) {
+    struct Restore {
+        SystemLoaderCall outer;
+        ~Restore() { system_loader_call = outer; }
+    } restore{system_loader_call};
+    system_loader_call = {&m, what};
+    return call();
+}
 
 }  // namespace host

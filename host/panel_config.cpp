@@ -361,6 +361,8 @@ PanelConfig load_panel(Host& host, const std::string& path, const std::string& m
                 loaded = &host.load(panel_module_path(module_dir, g.module));
             } catch (const LoadError& e) {
                 throw LoadError(quoted_path(config.source) + ":" + std::to_string(g.line) + ": " + without_unseen(e.what()));
+            } catch (const ModuleFault& e) {  // its pre-initialize
+                throw ModuleFault(quoted_path(config.source) + ":" + std::to_string(g.line) + ": " + without_unseen(e.what()));
             }
             if (!g.width) take_face_size(config, w, g, *loaded);
         }

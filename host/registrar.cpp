@@ -36,6 +36,10 @@ std::vector<std::string> Host::registered_names() const {
 
 void Host::bind(gauge::MODULE_VAR* var, const char* name) {
     if (!var) return;
+    if (bind_calls_.size() >= MAX_BINDS) {
+        module_went_past("binds more than " + std::to_string(MAX_BINDS) + " times in one run (a gauge binds its names once)");
+        return;
+    }
     std::string n = name ? name : "";
     auto it = cells_.find(n);
     bind_calls_.push_back({loading_, n, it != cells_.end()});

@@ -321,7 +321,7 @@ void Runner::run(int frames) {
         out_ << "\n";
     }
     for (auto& fault : host_.guard_faults()) out_ << "FAULT " << shown(fault) << "\n";
-    if (!host_.guard_faults().empty()) throw ScenarioError("a gauge wrote past its text buffer");
+    if (!host_.guard_faults().empty()) throw ScenarioError(host_.guard_faults().front());
 }
 
 void Runner::print(const Words& w) {

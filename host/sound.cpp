@@ -64,11 +64,22 @@ PlayingLoops::Loops::const_iterator PlayingLoops::find(std::string_view name) co
     return std::find_if(loops_.begin(), loops_.end(), [&](const auto& loop) { return loop.first == name; });
 }
 
-LoggedText SoundLog::kept(const char* text) {
+bool SoundLog::kept(const char* text, LoggedText& found) {
     auto it = texts_.find(std::string_view(text));
-    if (it == texts_.end()) it = texts_.emplace(text).first;
-    return LoggedText(*it);
+    if (it == texts_.end()) {
+        if (texts_.size() >= MAX_TEXTS) return false;
+        it = texts_.emplace(text).first;
+    }
+    found = LoggedText(*it);
+    return true;
 }
+
+namespace {
+
+const std::string TOO_MANY_TEXTS =
+    "asks for more than " + std::to_string(SoundLog::MAX_TEXTS) + " different sound names and wave paths in one run";
+
+}  // namespace
 
 int SoundLog::one_shots(const std::string& wave) const {
     if (wave.empty()) return one_shots_;
@@ -76,24 +87,30 @@ int SoundLog::one_shots(const std::string& wave) const {
     return it == one_shots_by_wave_.end() ? 0 : it->second;
 }
 
-void SoundLog::play(const char* wave_path, const char* sound_name, bool loop, int64_t frame) {
-    LoggedText wave = kept(wave_path), name = kept(sound_name);
+std::string SoundLog::play(const char* wave_path, const char* sound_name, bool loop, int64_t frame) {
+    LoggedText wave, name;
+    if (!kept(wave_path, wave) || !kept(sound_name, name)) return TOO_MANY_TEXTS;
     if (!loop || name.view().empty()) {
         requests.push_back({SoundRequest::OneShot, wave, name, frame});
         ++one_shots_;
         ++one_shots_by_wave_[wave.view()];
-        return;
+        return "";
     }
     bool already = is_playing(name.view());
+    if (!already && playing.size() >= MAX_LOOPS)
+        return "plays more than " + std::to_string(MAX_LOOPS) + " sound loops at once";
     requests.push_back({already ? SoundRequest::LoopKept : SoundRequest::LoopStarted, wave, name, frame});
     if (!already) playing.start(name, wave);
+    return "";
 }
 
-void SoundLog::stop(const char* sound_name, int64_t frame) {
-    LoggedText name = kept(sound_name);
+std::string SoundLog::stop(const char* sound_name, int64_t frame) {
+    LoggedText name;
+    if (!kept(sound_name, name)) return TOO_MANY_TEXTS;
     bool was_playing = is_playing(name.view());
     requests.push_back({was_playing ? SoundRequest::LoopStopped : SoundRequest::StopIgnored, LoggedText(), name, frame});
     playing.erase(name.view());
+    return "";
 }
 
 void SoundLog::reset() {
@@ -109,9 +126,13 @@ void Host::remove_sound_library() { withdraw_sound_library(); }
 void Host::remove_sound_entry(const std::string& entry) { host::remove_sound_entry(entry); }
 
 void Host::play_sound(const char* wave, const char* name, int32_t loop) {
-    sound_.play(wave ? wave : "", name ? name : "", loop != 0, frame_);
+    std::string refused = sound_.play(wave ? wave : "", name ? name : "", loop != 0, frame_);
+    if (!refused.empty()) module_went_past(refused);
 }
 
-void Host::stop_sound(const char* name) { sound_.stop(name ? name : "", frame_); }
+void Host::stop_sound(const char* name) {
+    std::string refused = sound_.stop(name ? name : "", frame_);
+    if (!refused.empty()) module_went_past(refused);
+}
 
 }  // namespace host

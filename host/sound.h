@@ -133,6 +133,10 @@ private:
 // of one-shots cover the whole run.
 struct SoundLog {
     static constexpr size_t LOG_CAPACITY = 4096;
+    // What a module may fill: the distinct wave paths and sound names of a run (the panel's gauges
+    // use a few dozen), and the loops playing at once (the panel's, a dozen).
+    static constexpr size_t MAX_TEXTS = 4096;
+    static constexpr size_t MAX_LOOPS = 64;
     SoundLog() = default;
     explicit SoundLog(BoundedLog<SoundRequest>&& room) : requests(std::move(room)) {}  // a new log's room
     SoundLog(const SoundLog&) = delete;  // the log's texts are its own
@@ -141,12 +145,13 @@ struct SoundLog {
     PlayingLoops playing;
     int one_shots(const std::string& wave = "") const;
     bool is_playing(std::string_view name) const { return playing.count(name) != 0; }
-    void play(const char* wave, const char* name, bool loop, int64_t frame);
-    void stop(const char* name, int64_t frame);
+    // Each returns "" or, past a bound, why the request was not taken.
+    std::string play(const char* wave, const char* name, bool loop, int64_t frame);
+    std::string stop(const char* name, int64_t frame);
     void reset();  // back to a new log, its room kept
 
 private:
-    LoggedText kept(const char* text);
+    bool kept(const char* text, LoggedText& found);  // false past MAX_TEXTS
     std::set<std::string, std::less<>> texts_;  // every distinct wave path and name, once
     std::map<std::string_view, int> one_shots_by_wave_;
     int one_shots_ = 0;

@@ -1,6 +1,7 @@
 // The host's side of the modules: the checks of a module file before it is opened, their order,
 // pressed rectangles, elements found by the name of their place, and which gauge writes which cell.
 #include <stdlib.h>
+#include <sys/wait.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -102,6 +103,10 @@ TEST(ModuleFile, AnElfFileOfAnotherFormIsRefusedForWhatItIs) {
         {"data encoding 3", 5, {3}, "an ELF file of unknown data encoding 3 (neither little- nor big-endian)"},
         {"program-header entries of 55 bytes, one short", 54, {55, 0}, "ELF program headers of a wrong size"},
         {"program-header entries of 0 bytes", 54, {0, 0}, "ELF program headers of a wrong size"},
+#if defined(__x86_64__)
+        {"32-bit", 4, {1}, "a 32-bit ELF file (a module here is a 64-bit one)"},
+        {"for ARM", 18, {40, 0}, "an ELF file for another processor (machine 40; a module here is for x86-64, machine 62)"},
+#endif
     };
     host::Host h;
     for (const Case& c : cases) {
@@ -126,6 +131,7 @@ TEST(ModuleFile, ExportsThatAreNoWholeRecordsAreRefusedBeforeTheyAreRead) {
         {"ryxexports_small", "Linkage is 4 bytes, shorter than its record (" + linkage + " bytes)"},
         {"ryxexports_small_import", "ImportTable is 4 bytes, shorter than its record (" + imports + " bytes)"},
         {"ryxexports_readonly", "ImportTable lies in read-only data, where the host cannot store its service table"},
+        {"ryxexports_protected_import", "ImportTable lies in read-only data, where the host cannot store its service table"},
     };
     host::Host h;
     for (const Case& c : cases) {
@@ -590,7 +596,9 @@ TEST(ModuleCalls, WhatAModuleThrowsFailsTheRunNamingTheGaugeAndTheCall) {
     const struct {
         const char* module;
         const char* what;
-    } thrown[] = {{"ryxthrows_exception", "threw: boom"}, {"ryxthrows_number", "threw something that is no std::exception"}};
+    } thrown[] = {{"ryxthrows_exception", "threw: boom"},
+                  {"ryxthrows_number", "threw something that is no std::exception"},
+                  {"ryxthrows_nullwhat", "threw: a std::exception whose what() is null"}};
     for (const auto& t : thrown)
         for (const Case& c : cases) {
             const std::string module = t.module, label = module + " throwing from its " + c.call;
@@ -659,6 +667,167 @@ TEST(ModuleCalls, AGaugeThatChangesWhatTheLoadCheckedFails) {
     EXPECT_EQ(error_of([&] { h.click("ryxfixture", 1); }), "ryxfixture: rectangle 1 dropped its callback since the load");
     toggle.callback = callback;
     EXPECT_NO_THROW(h.click("ryxfixture", 1));
+}
+
+// The records the host writes or draws by, refused at the load when it could not use them: an
+// element record in read-only memory (declared const) would fault at the first stored result, an
+// icon of bitmap 0 would draw picture -1, a click map past its bound would be read past its end.
+TEST(ModuleFile, RecordsTheHostCannotUseAreRefusedAtTheLoad) {
+    const std::string read_only = " lies in read-only memory";
+    const std::string why = ", where the host stores its callbacks' results (an element record is the host's to write, never const)";
+    struct Case {
+        const char* module;
+        std::string fault;
+    } cases[] = {
+        {"ryxrecords_const", "element 1" + read_only + why},
+        {"ryxbroken_iconid", "element 2: bitmap id 0, below 1 (a bitmap is a module's resource, whose id is 1 to 65535)"},
+        {"ryxbroken_rectangles",
+         "the click map holds more than 198 rectangles (at most 198 between its parent and its end-of-parent)"},
+    };
+    host::Host h;
+    for (const Case& c : cases) {
+        EXPECT_EQ(error_of([&] { h.load(fixture_module(c.module)); }), fixture_module(c.module) + ": " + c.fault) << c.module;
+        EXPECT_TRUE(h.modules().empty()) << c.module;
+    }
+    // Protected by the gauge's own pre-initialize: the gauge is named as for any fault of a call.
+    EXPECT_EQ(error_of([&] { h.load(fixture_module("ryxrecords_protected")); }),
+              "ryxrecords_protected: element 1" + read_only + " since its pre-initialize" + why);
+}
+
+// A module named without a folder is the file in the current folder, which the checks read, not one
+// found along the library search path; with a drive letter alike (natively a part of its name).
+TEST(ModuleFile, AModuleWithoutAFolderIsLoadedFromTheCurrentFolder) {
+    std::string dir = ::testing::TempDir() + "herefolderXXXXXX";
+    ASSERT_NE(mkdtemp(dir.data()), nullptr);
+    std::vector<unsigned char> module = file_bytes(fixture_module("ryxbare"));
+    for (const char* name : {"/ryxbare.gau", "/C:ryxfixture.gau"})
+        std::ofstream(dir + name, std::ios::binary).write(reinterpret_cast<const char*>(module.data()), module.size());
+    char* before = getcwd(nullptr, 0);
+    ASSERT_EQ(chdir(dir.c_str()), 0);
+    std::string loaded, drive_error;
+    {
+        host::Host h;
+        loaded = error_of([&] { h.load("ryxbare.gau"); });
+        drive_error = error_of([&] { h.load("C:ryxfixture.gau"); });
+    }
+    ASSERT_EQ(chdir(before), 0);
+    std::free(before);
+    EXPECT_EQ(loaded, "no error");
+    EXPECT_EQ(drive_error,
+              "C:ryxfixture.gau: the gauge's name ryxbare differs from the module's file name ryxfixture (a module holds one "
+              "gauge of its own name)")
+        << "the very file checked, opened";
+}
+
+// After the load, the drawing goes by the needle's table as the load checked it, and the frame
+// calls the gauge through its header's callback: a table edited or a callback dropped fails, named.
+TEST(ModuleCalls, ATableEditedOrACallbackDroppedAfterTheLoadFails) {
+    host::Host h;
+    host::LoadedModule& m = h.load(fixture_module("ryxrecords_writable_table"));
+    h.run_frame();
+    auto& entry = const_cast<gauge::NeedleCalibration&>(m.elements[1]->calibration[1]);
+    const gauge::NeedleCalibration loaded = entry;
+    entry.value = 2;
+    const std::string edited = "ryxrecords_writable_table: element 2 changed entry 2 of its calibration table since the load";
+    EXPECT_EQ("ryxrecords_writable_table: " + host::changed_since_load(m), edited);
+    EXPECT_EQ(error_of([&] { host::render_gauge(m, false); }), edited);
+    entry = loaded;
+    EXPECT_EQ(host::changed_since_load(m), "");
+
+    const gauge::GaugeCallback callback = m.header->callback;
+    m.header->callback = nullptr;
+    EXPECT_EQ(error_of([&] { h.run_frame(); }), "ryxrecords_writable_table: the gauge header dropped its callback since the load");
+    m.header->callback = callback;
+    EXPECT_NO_THROW(h.run_frame());
+}
+
+// Whatever a module fills in the host (sound names and waves, loops playing, binds, tokens looked
+// up) is bounded: a gauge that asks for something new at every frame fails, named, at the bound,
+// instead of slowing every frame or growing without end.
+TEST(ModuleCalls, AGaugeThatFillsTheHostWithoutEndFailsAtItsBound) {
+    struct Case {
+        const char* module;
+        int frames;  // past the bound
+        std::string fault;
+    } cases[] = {
+        {"ryxgreedy_waves", 5000, "pre-update asks for more than 4096 different sound names and wave paths in one run"},
+        {"ryxgreedy_loops", 100, "pre-update plays more than 64 sound loops at once"},
+        {"ryxgreedy_binds", 17000, "pre-update binds more than 16384 times in one run (a gauge binds its names once)"},
+        {"ryxgreedy_tokens", 5000, "pre-update looks up more than 4096 different tokens outside 0 to 1023"},
+    };
+    for (const Case& c : cases) {
+        host::Host h;
+        h.load(fixture_module(c.module));
+        EXPECT_EQ(error_of([&] { h.run_frames(c.frames); }), std::string(c.module) + ": " + c.fault) << c.module;
+        EXPECT_LT(h.frame(), c.frames) << c.module << " failed at its bound";
+    }
+}
+
+// A text buffer's fault ends the scenario with the fault's own words.
+TEST(ModuleCalls, ATextFaultEndsTheScenarioWithItsOwnWords) {
+    std::istringstream scenario("load ryxrecords_unterminated\nrun 1\necho after\n");
+    std::ostringstream trace;
+    EXPECT_EQ(error_of([&] { host::run_scenario(scenario, trace, "text.scn", FIXTURE_DIR); }),
+              "text.scn:2: ryxrecords_unterminated: element 2 left its text unterminated");
+    EXPECT_EQ(trace.str(), "FAULT ryxrecords_unterminated: element 2 left its text unterminated\n");
+}
+
+// A gauge that throws from its pre-initialize while a panel file loads it is named after the panel
+// file's line, as a module the loader refuses is.
+TEST(ModuleCalls, APreInitializeThatThrowsInAPanelNamesThePanelLine) {
+    std::string dir = ::testing::TempDir() + "throwspanelXXXXXX";
+    ASSERT_NE(mkdtemp(dir.data()), nullptr);
+    const std::string panel = dir + "/throws.cfg";
+    std::ofstream(panel) << "[Window00]\nsize=100,100\ngauge00=ryxthrows_exception!ryxthrows_exception, 0, 0, 10, 10\n";
+    std::istringstream scenario("token 9999 1\npanel " + panel + "\n");
+    std::ostringstream trace;
+    EXPECT_EQ(error_of([&] { host::run_scenario(scenario, trace, "panel.scn", FIXTURE_DIR); }),
+              "panel.scn:2: " + panel + ":3: ryxthrows_exception: pre-initialize threw: boom");
+}
+
+// What panelhost prints and its status for a scenario run in a folder of its own.
+struct HostRun {
+    int status;
+    std::string out, err;
+};
+HostRun run_panelhost(const std::string& scenario) {
+    std::string dir = ::testing::TempDir() + "panelhostXXXXXX";
+    if (!mkdtemp(dir.data())) return {-1, "", "no folder"};
+    std::ofstream(dir + "/s.scn") << scenario;
+    const std::string host = std::string(FIXTURE_DIR) + "/../host/panelhost";
+    const std::string command = "cd '" + dir + "' && '" + host + "' --modules '" + FIXTURE_DIR + "' --pictures . s.scn >out 2>err";
+    const int status = std::system(command.c_str());
+    auto text = [&](const char* name) {
+        std::ifstream in(dir + "/" + name);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), text("out"), text("err")};
+}
+
+// A module that ends the process from within a call (exit(), or an exception out of a global
+// constructor or destructor, which the system's loader cannot pass) ends the host with its trace
+// written out, one line naming the gauge, and a module fault's status.
+TEST(ModuleCalls, AModuleThatEndsTheProcessIsNamedAndTheTraceKept) {
+    struct Case {
+        const char* scenario;
+        const char* trace;
+        const char* line;
+    } cases[] = {
+        {"token 9999 2\necho before\nload ryxthrows_exit\nrun 1\necho after\n", "== s.scn\nbefore\n",
+         "panelhost: ryxthrows_exit: pre-update called exit(), ending the process from within the gauge\n"},
+        {"token 9999 3\necho before\nload ryxthrows_exit\nrun 1\n", "== s.scn\nbefore\n",
+         "panelhost: ryxthrows_exit: an element's callback called exit(), ending the process from within the gauge\n"},
+        {"echo before\nload ryxthrows_constructor\necho after\n", "== s.scn\nbefore\n",
+         "panelhost: ryxthrows_constructor: its global constructors threw: boom at load\n"},
+        {"echo before\nload ryxthrows_destructor\nrun 1\necho after\n", "== s.scn\nbefore\nafter\n",
+         "panelhost: ryxthrows_destructor: its global destructors threw: boom at unload\n"},
+    };
+    for (const Case& c : cases) {
+        HostRun run = run_panelhost(c.scenario);
+        EXPECT_EQ(run.status, 2) << c.scenario << run.err;
+        EXPECT_EQ(run.out, c.trace) << c.scenario;
+        EXPECT_EQ(run.err, c.line) << c.scenario;
+    }
 }
 
 }  // namespace
