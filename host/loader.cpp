@@ -151,7 +151,7 @@ std::string export_fault(void*, const void* address, size_t size, bool written) 
 void check_exports(const LoadedModule& m) {
     auto check = [&](const char* name, const void* address, size_t size, bool written) {
         std::string fault = export_fault(m.handle, address, size, written);
-        if (!fault.empty()) throw LoadError(m.path + ": " + name + " " + fault);
+        if (!fault.empty()) throw LoadError(quoted_path(m.path) + ": " + name + " " + fault);
     };
     check("Linkage", m.linkage, sizeof(gauge::Linkage), false);
     check("ImportTable", m.import_table, sizeof(gauge::ImportTableRecord), true);
@@ -259,7 +259,7 @@ std::string pe_fault(const unsigned char* bytes, size_t size, uint64_t file_size
 
 void check_element(const LoadedModule& m, const gauge::Element& e, size_t index) {
     auto fail = [&](const std::string& why) {
-        throw LoadError(m.path + ": element " + std::to_string(index + 1) + ": " + why);
+        throw LoadError(quoted_path(m.path) + ": element " + std::to_string(index + 1) + ": " + why);
     };
     int callbacks = expected_callbacks(e.kind);
     if (callbacks < 0) fail("unknown element kind " + std::to_string(static_cast<int>(e.kind)));
@@ -299,7 +299,7 @@ void check_element(const LoadedModule& m, const gauge::Element& e, size_t index)
 }
 
 void check_linkage(LoadedModule& m) {
-    auto fail = [&](const std::string& why) { throw LoadError(m.path + ": " + why); };
+    auto fail = [&](const std::string& why) { throw LoadError(quoted_path(m.path) + ": " + why); };
     const gauge::Linkage& l = *m.linkage;
     if (l.module_id != gauge::MODULE_ID) fail("module identifier is not 0x13");
     if (l.version != gauge::MODULE_VERSION) fail("module version is not 0x0800");
@@ -309,7 +309,7 @@ void check_linkage(LoadedModule& m) {
     if (h.version != gauge::GAUGE_HEADER_VERSION) fail("gauge header version is not 800");
     if (!h.name) fail("the gauge header names no gauge");
     if (m.name != h.name)
-        fail("the gauge's name " + quoted_part(h.name) + " differs from the module's file name " + m.name +
+        fail("the gauge's name " + quoted_part(h.name) + " differs from the module's file name " + quoted_part(m.name) +
              " (a module holds one gauge of its own name)");
     if (!h.callback) fail("the gauge has no callback");
     if (!h.elements || !h.elements[0] || h.elements[1]) fail("the element list must hold one root element");
@@ -375,7 +375,7 @@ std::string module_image_fault(const unsigned char* bytes, size_t size, uint64_t
 }
 
 void check_module_file(const std::string& path) {
-    auto fail = [&](const std::string& why) { throw LoadError(path + ": cannot load: " + why); };
+    auto fail = [&](const std::string& why) { throw LoadError(quoted_path(path) + ": cannot load: " + why); };
     uint64_t size = 0;
     std::string fault = regular_file_fault(path, "a module file", size);
     if (!fault.empty()) fail(fault);
@@ -480,15 +480,15 @@ std::unique_ptr<LoadedModule> open_module(const std::string& path, gauge::Servic
     m->name = module_name(path);
     check_module_file(m->path);
     m->handle = in_system_loader(*m, "its global constructors", [&] { return open_library(m->path); });
-    if (!m->handle) throw LoadError(m->path + ": cannot load: " + open_error());
+    if (!m->handle) throw LoadError(quoted_path(m->path) + ": cannot load: " + open_error());
     m->linkage = static_cast<gauge::Linkage*>(library_symbol(m->handle, "Linkage"));
     m->import_table = static_cast<gauge::ImportTableRecord*>(library_symbol(m->handle, "ImportTable"));
     try {
-        if (!m->linkage || !m->import_table) throw LoadError(m->path + ": does not export Linkage and ImportTable");
+        if (!m->linkage || !m->import_table) throw LoadError(quoted_path(m->path) + ": does not export Linkage and ImportTable");
         check_exports(*m);
         check_linkage(*m);
         std::string read_only = read_only_records(*m, "");
-        if (!read_only.empty()) throw LoadError(m->path + ": " + read_only);
+        if (!read_only.empty()) throw LoadError(quoted_path(m->path) + ": " + read_only);
         m->places = read_places(places_file(m->path), &m->places_file_found);
     } catch (const LoadError&) {
         close_module(*m);
@@ -517,7 +517,7 @@ void close_module(LoadedModule& m) {
 LoadedModule& Host::load(const std::string& path) {
     std::string name = module_name(path);
     for (auto& other : modules_)
-        if (other->name == name) throw LoadError(path + ": a module named " + name + " is loaded already");
+        if (other->name == name) throw LoadError(quoted_path(path) + ": a module named " + quoted_part(name) + " is loaded already");
     modules_.push_back(open_module(path, &services_));
     LoadedModule& loaded = *modules_.back();
     struct Loading {

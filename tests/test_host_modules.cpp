@@ -24,6 +24,7 @@
 #include "loader.h"
 #include "scenario.h"
 #include "support.h"
+#include "words.h"
 
 namespace {
 
@@ -135,7 +136,7 @@ TEST(ModuleFile, ExportsThatAreNoWholeRecordsAreRefusedBeforeTheyAreRead) {
     };
     host::Host h;
     for (const Case& c : cases) {
-        EXPECT_EQ(error_of([&] { h.load(fixture_module(c.module)); }), fixture_module(c.module) + ": " + c.fault) << c.module;
+        EXPECT_EQ(error_of([&] { h.load(fixture_module(c.module)); }), host::quoted_path(fixture_module(c.module)) + ": " + c.fault) << c.module;
         EXPECT_TRUE(h.modules().empty()) << c.module;
     }
 }
@@ -145,7 +146,7 @@ TEST(ModuleFile, ExportsThatAreNoWholeRecordsAreRefusedBeforeTheyAreRead) {
 TEST(ModuleFile, ANeedlePivotPastAnyPictureIsRefused) {
     host::Host h;
     EXPECT_EQ(error_of([&] { h.load(fixture_module("ryxfarpivot")); }),
-              fixture_module("ryxfarpivot") + ": element 2: rotation offset -2147483648, -2147483648 lies more than 8192 pixels "
+              host::quoted_path(fixture_module("ryxfarpivot")) + ": element 2: rotation offset -2147483648, -2147483648 lies more than 8192 pixels "
                                               "off its picture's corner (a picture is at most 8192 pixels wide and high)");
     EXPECT_TRUE(h.modules().empty());
     host::LoadedModule& fixture = h.load(fixture_module("ryxfixture"));
@@ -686,7 +687,7 @@ TEST(ModuleFile, RecordsTheHostCannotUseAreRefusedAtTheLoad) {
     };
     host::Host h;
     for (const Case& c : cases) {
-        EXPECT_EQ(error_of([&] { h.load(fixture_module(c.module)); }), fixture_module(c.module) + ": " + c.fault) << c.module;
+        EXPECT_EQ(error_of([&] { h.load(fixture_module(c.module)); }), host::quoted_path(fixture_module(c.module)) + ": " + c.fault) << c.module;
         EXPECT_TRUE(h.modules().empty()) << c.module;
     }
     // Protected by the gauge's own pre-initialize: the gauge is named as for any fault of a call.

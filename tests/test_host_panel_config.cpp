@@ -236,7 +236,7 @@ TEST(PanelConfigLoad, AModuleTheLoaderRefusesIsNamedWithItsLine) {
         host::load_panel(h, path, FIXTURE_DIR);
         ADD_FAILURE() << "loaded";
     } catch (const host::LoadError& e) {
-        EXPECT_EQ(std::string(e.what()), path + ":4: " + FIXTURE_DIR + "/ryxbroken_name.gau: the gauge's name ryxsomethingelse "
+        EXPECT_EQ(std::string(e.what()), path + ":4: " + host::quoted_path(std::string(FIXTURE_DIR) + "/ryxbroken_name.gau") + ": the gauge's name ryxsomethingelse "
                                               "differs from the module's file name ryxbroken_name (a module holds one gauge of its own name)");
     }
 }

@@ -773,7 +773,7 @@ TEST(Scenario, AMessageQuotesEveryWordWithinItsBound) {
         "order ryxfixture %s", "order %s %s",      "cell %s 1",          "unregister %s",
         "print %s ryxfixture 1", "print cell %s",  "expect shown ryxfixture %s", "expect shown %s 1",
         "click %s 1",          "print text %s face", "token 753 1e-4%s", "panel %s",
-        "draw %s",
+        "draw %s",             "load %s",          "load %s/ryxvsi.gau", "load %s.gau",
     };
     for (const char* form : lines) {
         std::string line = form;
