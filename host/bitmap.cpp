@@ -1,4 +1,5 @@
 #include "bitmap.h"
+#include "words.h"
 
 #include <sys/stat.h>
 
@@ -222,8 +223,8 @@ std::string bitmap_fault(const std::string& path, Bitmap& b) {
 bool read_bmp(const std::string& path, Bitmap& b) { return bitmap_fault(path, b).empty(); }
 
 std::string bitmap_message(const std::string& what, const std::string& where, const std::string& fault) {
-    if (fault == NO_BITMAP_FILE) return "no " + what + " (" + where + ")";
-    return what + " is no 24-bit uncompressed BMP (" + where + ": " + fault + ")";
+    if (fault == NO_BITMAP_FILE) return "no " + what + " (" + quoted_path(where) + ")";
+    return what + " is no 24-bit uncompressed BMP (" + quoted_path(where) + ": " + fault + ")";
 }
 
 #if defined(_WIN32)

@@ -781,7 +781,7 @@ Surface png_surface(const Bitmap& picture) {
 }  // namespace
 
 void write_png(const Bitmap& picture, const std::string& path) {
-    auto fail = [&](const std::string& why) { throw DrawError("cannot write " + path + ": " + why); };
+    auto fail = [&](const std::string& why) { throw DrawError("cannot write " + quoted_path(path) + ": " + why); };
     std::string fault = picture_place_fault(path);
     if (!fault.empty()) fail(fault);
     Surface s;

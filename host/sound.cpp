@@ -1,4 +1,5 @@
 #include "sound.h"
+#include "words.h"
 
 #include <algorithm>
 #include <cstring>
@@ -49,7 +50,7 @@ void remove_sound_entry(const std::string& entry) { removed_entries.insert(entry
 
 LoggedText PlayingLoops::at(std::string_view name) const {
     auto it = find(name);
-    if (it == loops_.end()) throw std::out_of_range("no loop playing named " + std::string(name));
+    if (it == loops_.end()) throw std::out_of_range("no loop playing named " + quoted_part(std::string(name)));
     return it->second;
 }
 
