@@ -338,7 +338,7 @@ TEST(ModuleFile, AModuleOfAnotherExtensionFindsItsFilesByItsName) {
 TEST(ModuleFile, NumbersAtTheEndOfTheRangeAreAddedWithoutWrapping) {
     host::Host h;
     EXPECT_EQ(error_of([&] { h.load(fixture_module("ryxfaricon")); }),
-              fixture_module("ryxfaricon") + ": element 2: bitmap id 2147483647 with 2 pictures runs to 2147483648, past 65535 "
+              host::quoted_path(fixture_module("ryxfaricon")) + ": element 2: bitmap id 2147483647 with 2 pictures runs to 2147483648, past 65535 "
                                              "(a bitmap is a module's resource, whose id has 16 bits)");
     EXPECT_TRUE(h.modules().empty());
 
