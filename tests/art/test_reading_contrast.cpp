@@ -28,10 +28,6 @@ const std::map<std::string, const char*> NOT_YET_JUDGED = {
     {"ryxadisteam", "being mended"},
     {"ryxairspeed", "being mended"},
     {"ryxaltimeter", "being mended"},
-    {"ryxanndoorsc", "being mended"},
-    {"ryxanndoorss", "being mended"},
-    {"ryxapstatus", "being mended"},
-    {"ryxfmc", "being mended"},
     {"ryxglareleft", "being mended"},
     {"ryxglarerightg", "being mended"},
     {"ryxglarerights", "being mended"},
@@ -47,10 +43,6 @@ const std::map<std::string, const char*> NOT_YET_JUDGED = {
     {"ryxstbyadinovc", "being mended"},
     {"ryxstbyaltim", "being mended"},
     {"ryxstbyaltimg", "being mended"},
-    {"ryxthrottle", "being mended"},
-    {"ryxtps", "being mended"},
-    {"ryxtps82", "being mended"},
-    {"ryxtps83", "being mended"},
 };
 
 // Marks that stay dark by night because their gauge's element is never drawn bright: each with why.
@@ -69,6 +61,14 @@ const NeverBright NEVER_BRIGHT[] = {
     {"ryxengine1", "epr_set_knob_picture_*", "the EPR SET knobs, which change no flag"},
     {"ryxfuelpanel", "ign_knob", "the IGN selector knob, which changes no flag"},
     {"ryxaircond", "*_knob", "the TEMP SEL, CKPT TEMP and CABIN TEMP knobs, which change no flag"},
+    {"ryxanndoorsc", "*_cargo_placard", "the INOPERATIVE placards, static images always drawn, never bright"},
+    {"ryxanndoorss", "*_cargo_placard", "the INOPERATIVE placards, static images always drawn, never bright"},
+    {"ryxapstatus", "face", "the background with the unlit lights and the RESET button: the one picture never bright"},
+    {"ryxfmc", "face", "the face with the keys: only the screen's pictures and fields are drawn bright"},
+    {"ryxthrottle", "*", "the pitch-trim panel, never lit: no element changes its image flags"},
+    {"ryxtps", "*", "a printed card: no element is ever drawn bright"},
+    {"ryxtps82", "*", "a printed card: no element is ever drawn bright"},
+    {"ryxtps83", "*", "a printed card: no element is ever drawn bright"},
 };
 
 // A name that a pattern names: the pattern itself, or with a `*` at its start or end, any name that
