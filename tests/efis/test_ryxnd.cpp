@@ -223,16 +223,8 @@ TEST_F(NavDisplay, EveryStringReadsAtEightPixelsAtLeast) {
 }
 
 // Whether the T/D symbol, drawn where its values put it, shows on the face: the map mask covers what
-// lies outside the map window. The gauge drawn with the symbol against the gauge drawn without it.
-bool tod_drawn_on_face(host::LoadedModule& m, gauge::Element& tod) {
-    const uint32_t flags = tod.image_flags;
-    tod.image_flags &= ~gauge::IMAGE_HIDDEN;
-    const host::Bitmap with = host::render_gauge(m, false);
-    tod.image_flags |= gauge::IMAGE_HIDDEN;
-    const host::Bitmap without = host::render_gauge(m, false);
-    tod.image_flags = flags;
-    return with.pixels != without.pixels;
-}
+// lies outside the map window.
+bool tod_drawn_on_face(host::LoadedModule& m, gauge::Element& tod) { return !pixels_drawn_by(m, tod).empty(); }
 
 // Off a turned route line, offset sideways by the cross-track error, the T/D symbol shows exactly
 // where it is drawn inside the map window, and hides where it would be drawn outside it (under the
