@@ -12,6 +12,7 @@
 #include <dirent.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -341,6 +342,38 @@ TEST(LegendRoom, EveryLegendStandsClearOfTheOthersOfShapesAndOfItsEdge) {
         for (const Picture& p : pictures_of(gauge))
             for (const Found& found : crowding(p)) faults.push_back({gauge, p.place, {found.text, p.name + ": " + found.line}});
     EXPECT_EQ(not_let_through(faults, [](const Allowed& a) { return !a.against_element; }), "");
+}
+
+// The check itself, on a picture of its own: two legends a pixel apart, one beside a frame line, one
+// at the edge of a face and one at the edge of a transparent label; and the same mended.
+TEST(LegendRoom, FindsLegendsThatTouchAndLegendsAtTheEdge) {
+    auto picture = [](std::vector<std::pair<const char*, std::array<int, 4>>> legends, int frame_row, uint32_t ground) {
+        Picture p;
+        p.marks.map.width = p.bare.width = 40;
+        p.marks.map.height = p.bare.height = 20;
+        p.marks.map.pixels.assign(800, 0);
+        p.bare.pixels.assign(800, ground);
+        for (int x = 0; frame_row >= 0 && x < 40; ++x) p.bare.pixels[static_cast<size_t>(frame_row) * 40 + x] = 0x808080;
+        for (const auto& [text, box] : legends) {
+            p.marks.list.push_back({"legend", text});
+            for (int y = box[1]; y <= box[3]; ++y)
+                for (int x = box[0]; x <= box[2]; ++x) p.marks.map.pixels[static_cast<size_t>(y) * 40 + x] = p.marks.list.size();
+        }
+        std::string said;
+        for (const Found& f : crowding(p)) said += "\n" + f.line;
+        return said;
+    };
+    const uint32_t PANEL = 0x333639;
+    EXPECT_EQ(picture({{"A", {4, 4, 9, 9}}, {"B", {10, 4, 16, 9}}, {"C", {20, 4, 25, 11}}}, 12, PANEL),
+              "\n\"A\" touches \"B\" at (10, 4)"
+              "\n\"C\" touches a shape drawn at (19, 12)");
+    EXPECT_EQ(picture({{"A", {4, 4, 9, 9}}, {"B", {11, 4, 16, 9}}, {"C", {20, 4, 25, 10}}}, 12, PANEL), "")
+        << "a clear pixel between them";
+    EXPECT_EQ(picture({{"D", {1, 4, 9, 9}}}, -1, PANEL),
+              "\n\"D\" stands 1 px from its picture's edge (its ink 1, 4 to 9, 9 of 40 x 20)");
+    EXPECT_EQ(picture({{"D", {1, 4, 9, 9}}}, -1, 0), "") << "a transparent label: nothing of its letters cut";
+    EXPECT_EQ(picture({{"D", {0, 4, 9, 9}}}, -1, 0),
+              "\n\"D\" stands 0 px from its picture's edge (its ink 0, 4 to 9, 9 of 40 x 20)");
 }
 
 }  // namespace

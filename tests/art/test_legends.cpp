@@ -413,4 +413,20 @@ TEST(Legends, FindsALegendThatDiffersFromTheOneNamedThere) {
               "\n  \"INT CABIN/SERV\" is drawn on no picture");
 }
 
+// A legend named alone and as the first line of another (the air-conditioning panel's TEMP SEL
+// positions, CABIN SPLY and CABIN): CABIN over SPLY reads CABIN SPLY, CABIN apart reads CABIN; SPLY
+// drawn away from its CABIN reads where the description names CABIN SPLY.
+TEST(Legends, TellsALegendFromTheLongerOneItBegins) {
+    const PartLegends part{"a panel", {"CABIN SPLY", "CABIN", "TEMP SEL"}, {}};
+    EXPECT_EQ(judge(part, {{1, {{"CABIN", 200, 78, 230, 86}, {"SPLY", 205, 86, 226, 94}, {"CABIN", 234, 87, 264, 95},
+                                 {"TEMP SEL", 210, 120, 251, 128}},
+                            {}}}),
+              "");
+    EXPECT_EQ(judge(part, {{1, {{"CABIN", 200, 78, 230, 86}, {"SPLY", 240, 60, 261, 68}, {"CABIN", 234, 87, 264, 95},
+                                 {"TEMP SEL", 210, 120, 251, 128}},
+                            {}}}),
+              "\n  picture 1: \"SPLY\" where the description names \"CABIN SPLY\""
+              "\n  \"CABIN SPLY\" is drawn on no picture");
+}
+
 }  // namespace
