@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "draw.h"
+#include "element_names.h"
 #include "host.h"
 #include "simvars.h"
 
@@ -47,6 +49,62 @@ inline std::string error_of(const std::function<void()>& action) {
         return e.what();
     }
     return "no error";
+}
+
+// The name of an element's place in its gauge's layout header, or its position in the chain.
+inline std::string element_name(const host::LoadedModule& m, size_t index) {
+    for (const host::NamedPlace& p : m.places)
+        if (host::is_at(*m.elements[index], p.place)) return p.name;
+    return "element " + std::to_string(index + 1);
+}
+
+// The picture a shown static image, slider or icon draws and where its top left corner lies in the
+// gauge, as the host draws it: a slider moved by its values times its scales, an icon's picture
+// chosen by its value. False for a hidden element or one of another kind.
+struct ShownPicture {
+    int id, x, y;
+};
+inline bool shown_picture(const gauge::Element& e, ShownPicture& shown) {
+    if (e.image_flags & gauge::IMAGE_HIDDEN) return false;
+    shown = {e.resource_id, e.position.x, e.position.y};
+    switch (e.kind) {
+        case gauge::ElementKind::Slider:
+            shown.x += static_cast<int>(e.sources[0].value * e.scale_x);
+            shown.y += static_cast<int>(e.sources[1].value * e.scale_y);
+            return true;
+        case gauge::ElementKind::Icon: shown.id += static_cast<int>(e.sources[0].value); return true;
+        case gauge::ElementKind::StaticImage: return true;
+        default: return false;
+    }
+}
+
+// The gauge as the host draws it with the elements `hide` names hidden and the others as they stand,
+// every element's flags given back after the drawing.
+inline host::Bitmap drawn_hiding(host::LoadedModule& m, const std::function<bool(size_t, const gauge::Element&)>& hide,
+                                 bool night = false) {
+    std::vector<uint32_t> flags;
+    for (size_t i = 0; i < m.elements.size(); ++i) {
+        flags.push_back(m.elements[i]->image_flags);
+        if (hide(i, *m.elements[i])) m.elements[i]->image_flags |= gauge::IMAGE_HIDDEN;
+    }
+    host::Bitmap b = host::render_gauge(m, night);
+    for (size_t i = 0; i < m.elements.size(); ++i) m.elements[i]->image_flags = flags[i];
+    return b;
+}
+
+// Where an element's drawn pixels lie, shown or not: those in which the gauge drawn with it shown
+// differs from the gauge drawn with it hidden (what a later element covers is not drawn).
+inline std::vector<std::pair<int, int>> pixels_drawn_by(host::LoadedModule& m, gauge::Element& e, bool night = false) {
+    const uint32_t flags = e.image_flags;
+    e.image_flags &= ~gauge::IMAGE_HIDDEN;
+    const host::Bitmap with = host::render_gauge(m, night);
+    e.image_flags = flags;
+    const host::Bitmap without = drawn_hiding(m, [&](size_t, const gauge::Element& other) { return &other == &e; }, night);
+    std::vector<std::pair<int, int>> pixels;
+    for (int y = 0; y < with.height; ++y)
+        for (int x = 0; x < with.width; ++x)
+            if (with.at(x, y) != without.at(x, y)) pixels.push_back({x, y});
+    return pixels;
 }
 
 inline std::string fixture_module(const std::string& gauge) { return std::string(FIXTURE_DIR) + "/" + gauge + ".gau"; }

@@ -40,6 +40,24 @@ size=300,200
 gauge00=ryxfixture!ryxfixture, 20, 40
 )";
 
+// What loading a panel file of this text says: its error's message, "" when it loads; and whether
+// the host was left without a module.
+struct LoadSaid {
+    std::string message;
+    bool nothing_loaded;
+};
+LoadSaid load_said(const std::string& path, const std::string& text) {
+    write_file(path, text);
+    host::Host h;
+    std::string message;
+    try {
+        host::load_panel(h, path, FIXTURE_DIR);
+    } catch (const host::PanelConfigError& e) {
+        message = e.what();
+    }
+    return {message, h.modules().empty()};
+}
+
 TEST(PanelConfigReader, ABadFileGivesItsLineAndLoadsNothing) {
     struct Case {
         const char* what;
@@ -102,15 +120,10 @@ TEST(PanelConfigReader, ABadFileGivesItsLineAndLoadsNothing) {
     };
     std::string path = fresh_directory() + "bad.cfg";
     for (const Case& c : cases) {
-        write_file(path, c.text);
-        host::Host h;
-        try {
-            host::load_panel(h, path, FIXTURE_DIR);
-            ADD_FAILURE() << c.what << ": no error";
-        } catch (const host::PanelConfigError& e) {
-            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << c.what << ": " << e.what();
-        }
-        EXPECT_TRUE(h.modules().empty()) << c.what;
+        const LoadSaid said = load_said(path, c.text);
+        EXPECT_NE(said.message, "") << c.what << ": no error";
+        EXPECT_NE(said.message.find(c.message), std::string::npos) << c.what << ": " << said.message;
+        EXPECT_TRUE(said.nothing_loaded) << c.what;
     }
 }
 
@@ -136,15 +149,10 @@ TEST(PanelConfigReader, AMessageQuotesALongNameWithinItsBound) {
     };
     std::string path = fresh_directory() + "bad.cfg";
     for (const Case& c : cases) {
-        write_file(path, c.text);
-        host::Host h;
-        try {
-            host::load_panel(h, path, FIXTURE_DIR);
-            ADD_FAILURE() << c.message << ": no error";
-        } catch (const host::PanelConfigError& e) {
-            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
-            EXPECT_LT(std::string(e.what()).size(), 400u) << e.what();
-        }
+        const std::string message = load_said(path, c.text).message;
+        EXPECT_NE(message, "") << c.message << ": no error";
+        EXPECT_NE(message.find(c.message), std::string::npos) << message;
+        EXPECT_LT(message.size(), 400u) << message;
     }
 }
 

@@ -111,18 +111,17 @@ struct Canvas {
     bool figures = false;                    // the texts being drawn are a dial's figures, not legends
     bool lamp_legends = false;               // the texts being drawn are a lamp's legend, read on its lit glass
     bool digits = false;                     // the texts being drawn are a drum's digits
-    std::vector<art::DrawnText> drawn;       // every text drawn, for the checks of the legends
-    std::vector<unsigned char> legend_ink;  // per pixel, 1 where a legend's ink covers it
+    int lamp_mark = 0;                       // the mark of the lamp legend being drawn, 0 before its first row
     std::vector<int> mark_of;                // per pixel, the number of the mark whose ink covers it, 0 none
     std::vector<art::Mark> marks;            // every text and graduation drawn, mark k at k - 1
     // Whether a text's contrast with the face under it is judged here: not in a lamp's dim picture,
     // the bright one's legend and glass dimmed together, which the bright picture already answers for.
     bool judges_contrast = true;
+    bool bare = false;  // the picture drawn without its texts: what each legend stands on and beside
     Canvas(int w, int h)
         : width(w),
           height(h),
           owner(static_cast<size_t>(w) * h, -1),
-          legend_ink(static_cast<size_t>(w) * h, 0),
           mark_of(static_cast<size_t>(w) * h, 0) {
         surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
         cr = cairo_create(surface);
@@ -150,14 +149,11 @@ struct Canvas {
             text_fault(item, line, "small", s, "\"" + s + "\"" + said);
         }
         PixelBox box = device_box(x1, y1, x2, y2);
-        const art::TextKind kind = figures ? art::TextKind::Figure : digits ? art::TextKind::Digit : art::TextKind::Legend;
-        drawn.push_back({kind, box.left, box.top, box.right, box.bottom, s});
         if (box.left >= box.right || box.top >= box.bottom) return;
         draw_alone(s, box);
         const int me = static_cast<int>(texts.size());
         texts.push_back(s);
-        marks.push_back({figures ? "figure" : lamp_legends ? "lamp" : "legend", s});
-        for (int o : claim_ink(box, me))
+        for (int o : claim_ink(box, me, text_mark(s)))
             text_fault(item, line, "overlap", s, "\"" + s + "\" overlaps \"" + texts[o] + "\"");
         if (!judges_contrast) return;
         double face = 0;
@@ -176,17 +172,10 @@ struct Canvas {
     void note_graduation(const std::string& what) {
         double x1, y1, x2, y2;
         cairo_stroke_extents(cr, &x1, &y1, &x2, &y2);
-        cairo_matrix_t matrix;
-        cairo_get_matrix(cr, &matrix);
         PixelBox box = device_box(x1, y1, x2, y2);
         if (box.left >= box.right || box.top >= box.bottom) return;
         cairo_path_t* path = cairo_copy_path(cr);
-        cairo_t* mask = cairo_create(scratch);
-        cairo_set_operator(mask, CAIRO_OPERATOR_CLEAR);
-        cairo_rectangle(mask, box.left, box.top, box.right - box.left, box.bottom - box.top);
-        cairo_fill(mask);
-        cairo_set_operator(mask, CAIRO_OPERATOR_OVER);
-        cairo_set_matrix(mask, &matrix);
+        cairo_t* mask = alone_within(box);
         cairo_append_path(mask, path);
         cairo_set_line_width(mask, cairo_get_line_width(cr));
         cairo_set_line_cap(mask, cairo_get_line_cap(cr));
@@ -203,6 +192,18 @@ struct Canvas {
     }
 
 private:
+    // The number of the mark a text's ink takes: a new one, but for the second and later rows of a
+    // lamp's legend, which join its first row's mark (a pilot reads the lamp as one legend).
+    int text_mark(const std::string& s) {
+        if (lamp_legends && lamp_mark > 0) {
+            marks[lamp_mark - 1].what += " " + s;
+            return lamp_mark;
+        }
+        marks.push_back({figures ? "figure" : lamp_legends ? "lamp" : digits ? "digit" : "legend", s});
+        if (lamp_legends) lamp_mark = static_cast<int>(marks.size());
+        return static_cast<int>(marks.size());
+    }
+
     struct PixelBox {
         int left, top, right, bottom;
     };
@@ -222,10 +223,9 @@ private:
         return {std::max(b.left, 0), std::max(b.top, 0), std::min(b.right, width), std::min(b.bottom, height)};
     }
 
-    // Draws the text alone on the scratch mask, cleared within the box, as it was drawn on the picture.
-    void draw_alone(const std::string& s, const PixelBox& box) {
-        double x, y;
-        cairo_get_current_point(cr, &x, &y);
+    // A context drawing on the scratch mask, cleared within the box, with the picture's transformation:
+    // what is drawn there next stands alone, where it stands on the picture.
+    cairo_t* alone_within(const PixelBox& box) {
         cairo_matrix_t matrix;
         cairo_get_matrix(cr, &matrix);
         cairo_t* mask = cairo_create(scratch);
@@ -234,6 +234,14 @@ private:
         cairo_fill(mask);
         cairo_set_operator(mask, CAIRO_OPERATOR_OVER);
         cairo_set_matrix(mask, &matrix);
+        return mask;
+    }
+
+    // Draws the text alone on the scratch mask, cleared within the box, as it was drawn on the picture.
+    void draw_alone(const std::string& s, const PixelBox& box) {
+        double x, y;
+        cairo_get_current_point(cr, &x, &y);
+        cairo_t* mask = alone_within(box);
         cairo_set_scaled_font(mask, cairo_get_scaled_font(cr));
         cairo_move_to(mask, x, y);
         cairo_show_text(mask, s.c_str());
@@ -241,9 +249,9 @@ private:
         cairo_surface_flush(scratch);
     }
 
-    // Marks the inked pixels of the mask within the box as text `me`'s; returns the texts that
-    // had ink there before.
-    std::set<int> claim_ink(const PixelBox& box, int me) {
+    // Marks the inked pixels of the mask within the box as text `me`'s, of mark `mark`; returns the
+    // texts that had ink there before.
+    std::set<int> claim_ink(const PixelBox& box, int me, int mark) {
         const unsigned char* data = cairo_image_surface_get_data(scratch);
         const int stride = cairo_image_surface_get_stride(scratch);
         std::set<int> under;
@@ -253,8 +261,7 @@ private:
                 int& o = owner[static_cast<size_t>(y) * width + x];
                 if (o >= 0) under.insert(o);
                 o = me;
-                if (!figures) legend_ink[static_cast<size_t>(y) * width + x] = 1;
-                mark_of[static_cast<size_t>(y) * width + x] = static_cast<int>(marks.size());
+                mark_of[static_cast<size_t>(y) * width + x] = mark;
             }
         return under;
     }
@@ -312,6 +319,7 @@ public:
 // A text at (x, y), turned clockwise by `turn` degrees about that point.
 void text(Canvas& c, double x, double y, double size, const Colour& col, const std::string& s, bool bold,
           const std::string& align, double turn = 0) {
+    if (c.bare) return;
     cairo_save(c.cr);
     cairo_translate(c.cr, x, y);
     if (turn != 0) cairo_rotate(c.cr, turn * M_PI / 180.0);
@@ -376,21 +384,11 @@ void lamp(Canvas& c, double x, double y, double w, double h, const Colour& col, 
     const bool judged = c.judges_contrast;
     c.judges_contrast = judged && !dim;
     c.lamp_legends = true;
-    const size_t first = c.drawn.size();
+    c.lamp_mark = 0;
     for (size_t i = 0; i < rows.size(); ++i)
         text(c, x + w / 2.0, y + h * (i + 0.5) / rows.size(), size, ink, rows[i], true, "center");
     c.lamp_legends = false;
     c.judges_contrast = judged;
-    // The legend is one text, as a pilot reads the lamp.
-    art::DrawnText whole{art::TextKind::Lamp, c.width, c.height, 0, 0, ""};
-    for (size_t i = first; i < c.drawn.size(); ++i) {
-        const art::DrawnText& row = c.drawn[i];
-        whole.left = std::min(whole.left, row.left), whole.top = std::min(whole.top, row.top);
-        whole.right = std::max(whole.right, row.right), whole.bottom = std::max(whole.bottom, row.bottom);
-        whole.text += (i > first ? " " : "") + row.text;
-    }
-    c.drawn.resize(first);
-    c.drawn.push_back(whole);
 }
 
 std::string joined(const std::vector<std::string>& words) {
@@ -593,13 +591,14 @@ int picture_count(const Item& item) {
 }
 
 // Draws picture `index` of an item.
-host::Bitmap render(const Item& item, int index) {
+host::Bitmap render(const Item& item, int index, bool bare = false) {
     const gauge::Place& p = item.place;
     const std::vector<std::string>& k = item.kind;
     int w = p.width, h = p.height;
     if (w <= 0 || h <= 0) fail(item.name + ": the place has no size");
     if (k[0] == "drum") h *= 11;
     Canvas c(w, h);
+    c.bare = bare;
     c.item = item.name;
     c.line = item.line;
     c.pivoted = p.pivot_x != 0 || p.pivot_y != 0;
@@ -663,8 +662,8 @@ host::Bitmap render(const Item& item, int index) {
             c.line = command.line;
             draw(c, command.words);
         }
-    art::last_legend_ink = {w, h, c.legend_ink, c.mark_of, c.marks};
-    art::last_texts = c.drawn;
+    if (bare) return c.bitmap();
+    art::last_marks = {w, h, c.mark_of, c.marks, art::last_marks.bare};
     return c.bitmap();
 }
 
@@ -857,9 +856,9 @@ int main(int argc, char** argv) {
                     int id = item.place.bitmap + i;
                     if (!ids.insert(id).second) fail("bitmap " + std::to_string(id) + " is drawn twice");
                     std::string file = out + "/" + std::to_string(id) + ".bmp";
+                    art::last_marks.bare = render(item, i, true);
                     if (!host::write_bmp(file, render(item, i))) fail("cannot write " + file);
-                    if (!art::write_legend_ink(out, id)) fail("cannot write " + art::legend_ink_path(out, id));
-                    if (!art::write_texts(out, id)) fail("cannot write " + art::texts_path(out, id));
+                    if (!art::write_marks(out, id)) fail("cannot write " + art::marks_path(out, id));
                     rc += std::to_string(id) + " BITMAP \"" + file + "\"\n";
                 }
             } catch (const ArtError& e) {

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "art/ink.h"
 #include "bitmap.h"
 #include "support.h"
 
@@ -166,19 +167,36 @@ TEST(ArtworkChecks, RadialFiguresStandTopOutward) {
 TEST(ArtworkChecks, KeepsTheMarksOfEachPictureWithWhatEachIs) {
     Drawn run = draw("FACE panel\n  circle 60 80 40 light\n  ticks 60 80 36 40 -90 90 3 white\n"
                      "  labels 60 80 30 -90 90 8 white \"0\" \"40\" \"80\"\n  text 60 20 8 white \"PSI\" center\n"
-                     "  line 10 10 30 10 white 2 mark\n  line 10 20 30 20 white 2\n  lamp 90 2 20 12 amber \"A\"\n");
+                     "  line 10 10 30 10 white 2 mark\n  line 10 20 30 20 white 2\n  lamp 90 2 28 24 amber \"A|B\"\n"
+                     "TICK_TENS drum\n");
     ASSERT_EQ(run.status, 0) << run.said;
-    std::ifstream list(run.pictures + "/marks/1.txt");
-    std::string kinds, line;
-    while (std::getline(list, line)) kinds += line.substr(line.find(' ') + 1, line.find(' ', line.find(' ') + 1) - line.find(' ')) ;
+    art::Marks marks;
+    ASSERT_TRUE(art::read_marks(run.pictures, 1, marks));
+    std::string kinds;
+    for (const art::Mark& m : marks.list) kinds += m.kind + " ";
     EXPECT_EQ(kinds, "graduation graduation figure figure figure legend graduation lamp ")
         << "the ring of the ticks' dial, the ticks, three figures, the legend, the line drawn as a mark (not the "
            "other line) and the lamp's legend";
-    host::Bitmap marks;
-    ASSERT_TRUE(host::read_bmp(run.pictures + "/marks/1.bmp", marks));
-    EXPECT_EQ(marks.at(20, 10), 7u) << "the marked line's ink";
-    EXPECT_EQ(marks.at(20, 20), 0u) << "a line that is no mark";
-    EXPECT_EQ(marks.at(60 + 38, 80), 2u) << "a tick at three o'clock";
+    EXPECT_EQ(marks.list.back().what, "A B") << "a lamp's legend is one mark, its rows read in order";
+    EXPECT_EQ(marks.map.at(20, 10), 7u) << "the marked line's ink";
+    EXPECT_EQ(marks.map.at(20, 20), 0u) << "a line that is no mark";
+    EXPECT_EQ(marks.map.at(60 + 38, 80), 2u) << "a tick at three o'clock";
+    int upper = 0, lower = 0, lamp_ink = 0;
+    host::Bitmap legends;
+    ASSERT_TRUE(art::read_legend_ink(run.pictures, 1, legends));
+    for (int y = 2; y < 26; ++y)
+        for (int x = 90; x < 118; ++x) {
+            (y < 14 ? upper : lower) += marks.map.at(x, y) == 8;
+            lamp_ink += legends.at(x, y) == 0xFFFFFF;
+        }
+    EXPECT_GT(upper, 0) << "the lamp's first row carries its mark";
+    EXPECT_GT(lower, 0) << "and so does its second";
+    EXPECT_EQ(lamp_ink, upper + lower) << "a lamp's legend is legend ink";
+    EXPECT_EQ(legends.at(20, 10), 0u) << "a graduation is none";
+    art::Marks drum;
+    ASSERT_TRUE(art::read_marks(run.pictures, 8, drum));
+    ASSERT_EQ(drum.list.size(), 11u) << "0 to 9 and 0 again";
+    EXPECT_EQ(drum.list[3].kind + " " + drum.list[3].what, "digit 3");
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 // "INT CABIN/SERV"), or that spells a named legend with other punctuation ("F/D" for "FD"), is
 // drawn wrong; and every legend a table names is drawn on one of the gauge's pictures.
 //
-// The legends are those artgen draws, read from the list of texts it keeps beside each bitmap
-// (ink/<id>.txt): a lamp's legend whole, and each line of legend alone or with the lines stacked
+// The legends are those artgen draws, read from the marks it keeps beside each bitmap
+// (marks/<id>.txt and .bmp): a lamp's legend whole, and each line of legend alone or with the lines stacked
 // under or over it (centred on one column, no farther apart than a line is high), as a pilot reads
 // "SPD" over "SEL". A dial's figures and a drum's digits are no legends.
 #include <dirent.h>
@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "art/ink.h"
 #include "support.h"
-#include "words.h"
 
 namespace {
 
@@ -70,31 +70,41 @@ std::vector<Reading> readings_of(std::vector<Drawn>& lines) {
     return readings;
 }
 
-// The texts of every picture in a bitmap folder, read from artgen's lists.
+// The texts of every picture in a bitmap folder, read from artgen's marks: each text's box, that of
+// its ink with a pixel to spare.
 std::vector<Picture> pictures_in(const std::string& bitmaps) {
     std::vector<Picture> found;
-    const std::string folder = bitmaps + "/ink";
+    const std::string folder = bitmaps + "/marks";
     DIR* dir = opendir(folder.c_str());
     if (!dir) return found;
-    std::vector<std::string> files;
+    std::vector<int> ids;
     while (dirent* entry = readdir(dir)) {
         std::string name = entry->d_name;
-        if (name.size() > 4 && name.compare(name.size() - 4, 4, ".txt") == 0) files.push_back(name);
+        if (name.size() > 4 && name.compare(name.size() - 4, 4, ".txt") == 0) ids.push_back(std::stoi(name));
     }
     closedir(dir);
-    for (const std::string& file : files) {
-        Picture picture{std::stoi(file), {}, {}};
-        std::ifstream in(folder + "/" + file);
-        for (std::string line; std::getline(in, line);) {
-            const std::vector<std::string> w = host::split_words(line);
-            if (w.size() != 6) continue;
-            Drawn d{w[5], std::stod(w[1]), std::stod(w[2]), std::stod(w[3]), std::stod(w[4])};
-            if (w[0] == "legend") picture.lines.push_back(d);
-            if (w[0] == "lamp") picture.lamps.push_back(d);
+    std::sort(ids.begin(), ids.end());
+    for (int id : ids) {
+        Picture picture{id, {}, {}};
+        art::Marks marks;
+        if (!art::read_marks(bitmaps, id, marks)) continue;
+        std::vector<Drawn> box(marks.list.size(), Drawn{"", 1e9, 1e9, -1e9, -1e9});
+        for (int y = 0; y < marks.map.height; ++y)
+            for (int x = 0; x < marks.map.width; ++x) {
+                const uint32_t n = marks.map.at(x, y);
+                if (!n || n > box.size()) continue;
+                Drawn& d = box[n - 1];
+                d.left = std::min(d.left, x - 1.0), d.top = std::min(d.top, y - 1.0);
+                d.right = std::max(d.right, x + 2.0), d.bottom = std::max(d.bottom, y + 2.0);
+            }
+        for (size_t i = 0; i < box.size(); ++i) {
+            if (box[i].right < box[i].left) continue;  // no ink of its own
+            box[i].text = marks.list[i].what;
+            if (marks.list[i].kind == "legend") picture.lines.push_back(box[i]);
+            if (marks.list[i].kind == "lamp") picture.lamps.push_back(box[i]);
         }
         found.push_back(picture);
     }
-    std::sort(found.begin(), found.end(), [](const Picture& a, const Picture& b) { return a.id < b.id; });
     return found;
 }
 
@@ -284,6 +294,12 @@ const PartLegends PARTS[] = {
      {"HYD PUMPS", "L ENG", "R ENG", "AUX", "HI", "LOW", "OFF", "ON", "OVRD", "TRNS", "HYD PRESS", "PSI X1000",
       "HYD FLUID QUANTITY"},
      {"L", "R"}},
+    // The TEMP SEL switch's two positions: CABIN SPLY, in two lines, and CABIN alone, apart from it.
+    {"ryxaircond",
+     {"AIR CONDITIONING", "L VALVE", "R VALVE", "L PRESS", "R PRESS", "CKPT TEMP", "CABIN TEMP", "COLD", "HOT", "OFF",
+      "HP BLD OFF", "AUTO", "TEMP SEL", "CABIN SPLY", "CABIN", "RADIO RACK", "VENTURI", "FAN"},
+     // The SUPPLY switches' captions, left and right.
+     {"L SUPPLY", "R SUPPLY"}},
     {"ryxpressgauges",
      {"AIR COND SHUTOFF", "ANNUN/DIGITAL LTS TEST", "CAB ALT", "CABIN CLIMB", "DIFF PRS", "PULL TO DIM", "RAM AIR",
       "AUTO", "OFF", "ON", "OVRD"},
@@ -349,10 +365,7 @@ struct NotJudged {
     const char* gauge;
     const char* why;
 };
-const std::vector<NotJudged> NOT_JUDGED = {
-    {"ryxaircond", "its CABIN SPLY and CABIN legends are being redrawn apart: CABIN alone reads where its "
-                   "description names CABIN SPLY, and its L and R SUPPLY captions read against L PRESS and R PRESS"},
-};
+const std::vector<NotJudged> NOT_JUDGED = {};
 
 TEST(Legends, EveryLegendOfAFaceIsOneItsDescriptionNames) {
     for (const PartLegends& part : PARTS) EXPECT_EQ(judge(part, pictures_in(bitmaps_of(part.gauge))), "") << part.gauge;
@@ -398,6 +411,22 @@ TEST(Legends, FindsALegendThatDiffersFromTheOneNamedThere) {
               "\n  \"EXT ON\" is drawn on no picture"
               "\n  \"FD\" is drawn on no picture"
               "\n  \"INT CABIN/SERV\" is drawn on no picture");
+}
+
+// A legend named alone and as the first line of another (the air-conditioning panel's TEMP SEL
+// positions, CABIN SPLY and CABIN): CABIN over SPLY reads CABIN SPLY, CABIN apart reads CABIN; SPLY
+// drawn away from its CABIN reads where the description names CABIN SPLY.
+TEST(Legends, TellsALegendFromTheLongerOneItBegins) {
+    const PartLegends part{"a panel", {"CABIN SPLY", "CABIN", "TEMP SEL"}, {}};
+    EXPECT_EQ(judge(part, {{1, {{"CABIN", 200, 78, 230, 86}, {"SPLY", 205, 86, 226, 94}, {"CABIN", 234, 87, 264, 95},
+                                 {"TEMP SEL", 210, 120, 251, 128}},
+                            {}}}),
+              "");
+    EXPECT_EQ(judge(part, {{1, {{"CABIN", 200, 78, 230, 86}, {"SPLY", 240, 60, 261, 68}, {"CABIN", 234, 87, 264, 95},
+                                 {"TEMP SEL", 210, 120, 251, 128}},
+                            {}}}),
+              "\n  picture 1: \"SPLY\" where the description names \"CABIN SPLY\""
+              "\n  \"CABIN SPLY\" is drawn on no picture");
 }
 
 }  // namespace

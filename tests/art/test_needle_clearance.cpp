@@ -2,7 +2,7 @@
 // cruise, descent and approach to reverse thrust and idle after landing (and for the analog and
 // standby instruments, level at whole thousands of feet, past them and on the approach), no needle
 // of a dial lies over a caption or a readout: over the ink of a legend of the picture under it (the
-// face, its lit overlay, a lamp; artgen keeps that ink beside each bitmap) or over a shown counter
+// face, its lit overlay, a lamp; artgen keeps the marks of each bitmap beside it) or over a shown counter
 // drum or text window. A needle may pass over the scale figure it points at, on a dial whose figures
 // lie within its reach (the primary engine display's EPR, N1 and N2 dials); on the dials whose figures
 // stand beyond the needle's reach (EGT, the hydraulic dials, PNEU PRESS) it covers no figure at all.
@@ -61,12 +61,6 @@ void fly_engines(host::Host& h, const Reading& r) {
 
 bool hidden(const gauge::Element& e) { return (e.image_flags & gauge::IMAGE_HIDDEN) != 0; }
 
-// The name of the element's place, or its position in the chain.
-std::string name_of(const host::LoadedModule& m, size_t index) {
-    for (const host::NamedPlace& p : m.places)
-        if (host::is_at(*m.elements[index], p.place)) return p.name;
-    return "element " + std::to_string(index + 1);
-}
 
 // What a needle must leave clear, pixel by pixel over the face: the name of what lies there, or "";
 // and where a dial's figure lies, which only some needles must leave clear.
@@ -91,35 +85,21 @@ Protected protected_pixels(const host::LoadedModule& m, int width, int height) {
     for (size_t i = 0; i < m.elements.size(); ++i) {
         const gauge::Element& e = *m.elements[i];
         if (hidden(e)) continue;
-        const std::string name = name_of(m, i);
-        int id = e.resource_id, x = e.position.x, y = e.position.y;
-        switch (e.kind) {
-            case gauge::ElementKind::MovingImage:
-            case gauge::ElementKind::String:
-                if (e.kind == gauge::ElementKind::String && !(e.text && e.text[0])) break;
-                for (int j = 0; j < e.box_height; ++j)
-                    for (int k = 0; k < e.box_width; ++k) p.mark(x + k, y + j, name + " (a readout)");
-                continue;
-            case gauge::ElementKind::Slider:
-                x += static_cast<int>(e.sources[0].value * e.scale_x);
-                y += static_cast<int>(e.sources[1].value * e.scale_y);
-                break;
-            case gauge::ElementKind::Icon: id += static_cast<int>(e.sources[0].value); break;
-            case gauge::ElementKind::StaticImage: break;
-            default: continue;
-        }
-        host::Bitmap ink, marks;
-        if (!host::read_bmp(art::legend_ink_path(bitmaps, id), ink)) continue;
-        for (int j = 0; j < ink.height; ++j)
-            for (int k = 0; k < ink.width; ++k)
-                if (ink.pixels[static_cast<size_t>(j) * ink.width + k]) p.mark(x + k, y + j, name + " (its legend)");
-        const std::vector<art::Mark> list = art::read_marks_list(art::marks_list_path(bitmaps, id));
-        if (list.empty() || !host::read_bmp(art::marks_path(bitmaps, id), marks)) continue;
-        for (int j = 0; j < marks.height; ++j)
-            for (int k = 0; k < marks.width; ++k) {
-                const uint32_t n = marks.at(k, j);
-                if (n && n <= list.size() && list[n - 1].kind == "figure")
-                    p.mark_figure(x + k, y + j, name + " (its figure \"" + list[n - 1].what + "\")");
+        const std::string name = element_name(m, i);
+        const bool readout = e.kind == gauge::ElementKind::MovingImage ||
+                             (e.kind == gauge::ElementKind::String && e.text && e.text[0]);
+        if (readout)
+            for (int j = 0; j < e.box_height; ++j)
+                for (int k = 0; k < e.box_width; ++k) p.mark(e.position.x + k, e.position.y + j, name + " (a readout)");
+        ShownPicture shown;
+        art::Marks marks;
+        if (!shown_picture(e, shown) || !art::read_marks(bitmaps, shown.id, marks)) continue;
+        const int x = shown.x, y = shown.y;
+        for (int j = 0; j < marks.map.height; ++j)
+            for (int k = 0; k < marks.map.width; ++k) {
+                const art::Mark* mark = marks.at(k, j);
+                if (mark && mark->legend()) p.mark(x + k, y + j, name + " (its legend)");
+                if (mark && mark->kind == "figure") p.mark_figure(x + k, y + j, name + " (its figure \"" + mark->what + "\")");
             }
     }
     return p;
@@ -143,14 +123,12 @@ std::vector<std::string> needles_over_legends(host::LoadedModule& m, const std::
             if (n == needle) return keep.figure[k];
         return keep.what[k];
     };
-    std::vector<std::pair<size_t, uint32_t>> needles;
-    for (size_t i = 0; i < m.elements.size(); ++i) {
-        gauge::Element& e = *m.elements[i];
-        if (e.kind == gauge::ElementKind::Needle && !hidden(e)) needles.push_back({i, e.image_flags});
-    }
+    auto needle = [](size_t, const gauge::Element& e) { return e.kind == gauge::ElementKind::Needle; };
+    std::vector<size_t> needles;
+    for (size_t i = 0; i < m.elements.size(); ++i)
+        if (needle(i, *m.elements[i]) && !hidden(*m.elements[i])) needles.push_back(i);
     const host::Bitmap all = host::render_gauge(m, false);
-    for (auto& n : needles) m.elements[n.first]->image_flags |= gauge::IMAGE_HIDDEN;
-    const host::Bitmap without = host::render_gauge(m, false);
+    const host::Bitmap without = drawn_hiding(m, needle);
     const Protected keep = protected_pixels(m, without.width, without.height);
     bool any = false;
     for (size_t k = 0; k < all.pixels.size(); ++k)
@@ -158,27 +136,24 @@ std::vector<std::string> needles_over_legends(host::LoadedModule& m, const std::
                       drawn(all.pixels[k], without.pixels[k]));
     std::vector<std::string> found;
     // Only when the needles together cover something is each drawn alone, to say which one.
-    for (auto& n : needles) {
+    for (size_t n : needles) {
         if (!any) break;
-        m.elements[n.first]->image_flags = n.second;
-        const host::Bitmap with = host::render_gauge(m, false);
-        m.elements[n.first]->image_flags |= gauge::IMAGE_HIDDEN;
+        const host::Bitmap with = drawn_hiding(m, [&](size_t i, const gauge::Element& e) { return i != n && needle(i, e); });
         std::vector<std::string> covered;
-        const std::string needle = name_of(m, n.first);
+        const std::string name = element_name(m, n);
         for (size_t k = 0; k < with.pixels.size(); ++k) {
-            const std::string& what = what_at(keep, k, needle);
+            const std::string& what = what_at(keep, k, name);
             if (what.empty() || !drawn(with.pixels[k], without.pixels[k])) continue;
             bool told = false;
             for (const std::string& c : covered) told = told || c == what;
             if (told) continue;
             covered.push_back(what);
             std::ostringstream line;
-            line << name_of(m, n.first) << " over " << what << " at (" << k % with.width << ", " << k / with.width
+            line << name << " over " << what << " at (" << k % with.width << ", " << k / with.width
                  << ")";
             found.push_back(line.str());
         }
     }
-    for (auto& n : needles) m.elements[n.first]->image_flags = n.second;
     return found;
 }
 
@@ -337,7 +312,7 @@ TEST(NeedleClearance, NoOverheadNeedleCoversAFigureCaptionOrCounterAtTheReadings
         h.run_frames(3);
         std::vector<std::string> needles;
         for (size_t i = 0; i < m.elements.size(); ++i)
-            if (m.elements[i]->kind == gauge::ElementKind::Needle) needles.push_back(name_of(m, i));
+            if (m.elements[i]->kind == gauge::ElementKind::Needle) needles.push_back(element_name(m, i));
         h.element(r.gauge, r.needle).sources[0].value = r.value;
         std::string covers;
         for (const std::string& line : needles_over_legends(m, needles)) covers += "\n  " + line;

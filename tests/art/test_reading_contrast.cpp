@@ -111,11 +111,6 @@ bool setting_marker(const std::string& gauge, const std::string& element) {
     return false;
 }
 
-std::string name_of(const host::LoadedModule& m, size_t index) {
-    for (const host::NamedPlace& p : m.places)
-        if (host::is_at(*m.elements[index], p.place)) return p.name;
-    return "element " + std::to_string(index + 1);
-}
 
 // Every bus, light switch and supply on, as in the gallery's climb.
 void light_everything(host::Host& h) {
@@ -138,20 +133,10 @@ std::vector<Carrier> mark_carriers(const host::LoadedModule& m) {
     std::vector<Carrier> found;
     const std::string bitmaps = host::bitmap_directory(m);
     for (size_t i = 0; i < m.elements.size(); ++i) {
-        const gauge::Element& e = *m.elements[i];
-        if (hidden(e)) continue;
-        int id = e.resource_id, x = e.position.x, y = e.position.y;
-        switch (e.kind) {
-            case gauge::ElementKind::Slider:
-                x += static_cast<int>(e.sources[0].value * e.scale_x);
-                y += static_cast<int>(e.sources[1].value * e.scale_y);
-                break;
-            case gauge::ElementKind::Icon: id += static_cast<int>(e.sources[0].value); break;
-            case gauge::ElementKind::StaticImage: break;
-            default: continue;
-        }
-        Carrier c{i, x, y, {}, art::read_marks_list(art::marks_list_path(bitmaps, id))};
-        if (c.list.empty() || !host::read_bmp(art::marks_path(bitmaps, id), c.marks)) continue;
+        ShownPicture shown;
+        if (!shown_picture(*m.elements[i], shown)) continue;
+        Carrier c{i, shown.x, shown.y, {}, art::read_marks_list(art::marks_list_path(bitmaps, shown.id))};
+        if (c.list.empty() || !host::read_bmp(art::marks_path(bitmaps, shown.id), c.marks)) continue;
         found.push_back(std::move(c));
     }
     return found;
@@ -160,15 +145,9 @@ std::vector<Carrier> mark_carriers(const host::LoadedModule& m) {
 // The gauge drawn with only its first `count` elements (and none of the needles when `needles` is
 // false), the others hidden for the drawing and given back their flags after it.
 host::Bitmap drawn_up_to(host::LoadedModule& m, size_t count, bool needles, bool night) {
-    std::vector<uint32_t> flags;
-    for (size_t i = 0; i < m.elements.size(); ++i) {
-        gauge::Element& e = *m.elements[i];
-        flags.push_back(e.image_flags);
-        if (i >= count || (!needles && e.kind == gauge::ElementKind::Needle)) e.image_flags |= gauge::IMAGE_HIDDEN;
-    }
-    host::Bitmap b = host::render_gauge(m, night);
-    for (size_t i = 0; i < m.elements.size(); ++i) m.elements[i]->image_flags = flags[i];
-    return b;
+    return drawn_hiding(
+        m, [&](size_t i, const gauge::Element& e) { return i >= count || (!needles && e.kind == gauge::ElementKind::Needle); },
+        night);
 }
 
 std::string shortened(const std::string& s) { return s.size() > 40 ? s.substr(0, 40) + "..." : s; }
@@ -191,7 +170,7 @@ std::vector<std::string> faint_marks(host::LoadedModule& m, const std::string& g
                             if (x >= 0 && y >= 0 && x < w && y < h) near_ink[static_cast<size_t>(y) * w + x] = 1;
                         }
     for (const Carrier& c : carriers) {
-        const std::string element = name_of(m, c.index);
+        const std::string element = element_name(m, c.index);
         if (night && never_bright(gauge, element)) continue;
         const host::Bitmap upto = drawn_up_to(m, c.index + 1, false, night);
         std::vector<std::vector<size_t>> pixels(c.list.size() + 1);
@@ -244,15 +223,11 @@ std::vector<std::string> faint_pointers(host::LoadedModule& m, const std::string
     for (size_t i = 0; i < m.elements.size(); ++i) {
         gauge::Element& e = *m.elements[i];
         if (e.kind != gauge::ElementKind::Needle || hidden(e)) continue;
-        const std::string element = name_of(m, i);
+        const std::string element = element_name(m, i);
         if ((night && never_bright(gauge, element)) || setting_marker(gauge, element)) continue;
-        std::vector<uint32_t> flags;
-        for (auto* other : m.elements) {
-            flags.push_back(other->image_flags);
-            if (other != &e && other->kind == gauge::ElementKind::Needle) other->image_flags |= gauge::IMAGE_HIDDEN;
-        }
-        const host::Bitmap with = host::render_gauge(m, night);
-        for (size_t k = 0; k < m.elements.size(); ++k) m.elements[k]->image_flags = flags[k];
+        const host::Bitmap with = drawn_hiding(
+            m, [&](size_t, const gauge::Element& other) { return &other != &e && other.kind == gauge::ElementKind::Needle; },
+            night);
         double pointer = 0, under = 0;
         size_t count = 0;
         for (size_t p = 0; p < with.pixels.size(); ++p) {

@@ -30,6 +30,20 @@ protected:
     }
     void token(int32_t t, double v) { host().set_token(t, v); }
     void mode(int32_t m) { cell("mfdmode") = m; }
+    // The map with its T/D symbol asked for, the active waypoint 60 NM ahead.
+    void top_of_descent_on_the_map() {
+        mode(MAP);
+        cell("todshow") = 1;
+        token(simvar::WAYPOINT_DISTANCE, 60 * NM);
+    }
+    // The top of descent `toddistance` NM along the route, the route's track and the cross-track
+    // error set, and an update run.
+    void top_of_descent_at(int32_t toddistance, double track, double cross_track_nm) {
+        cell("toddistance") = toddistance;
+        token(simvar::WAYPOINT_DESIRED_TRACK, track);
+        token(simvar::CROSS_TRACK_ERROR, cross_track_nm * NM);
+        run(1);
+    }
     // The slider's or sprite's value, source 1 (x), 2 (y) or 3 (angle).
     double x(const char* place) { return value(place, 1); }
     double y(const char* place) { return value(place, 2); }
@@ -152,9 +166,7 @@ TEST_F(NavDisplay, VorSymbolUsesThePreviousGroundDistanceAndHidesBelowTheHeightO
 // The T/D distance is scaled in whole numbers, the fraction dropped toward zero also for a top of
 // descent already behind.
 TEST_F(NavDisplay, TopOfDescentScalesInWholeNumbersTowardZero) {
-    mode(MAP);
-    cell("todshow") = 1;
-    token(simvar::WAYPOINT_DISTANCE, 60 * NM);
+    top_of_descent_on_the_map();
     struct Case {
         int32_t toddistance, rangeb;
         double y;
@@ -174,9 +186,7 @@ TEST_F(NavDisplay, TopOfDescentScalesInWholeNumbersTowardZero) {
 // The T/D symbol turns with the route line; it shows only where it lies strictly inside the map
 // window, as a waypoint does, never held on the range arc for a descent point beyond the map.
 TEST_F(NavDisplay, TopOfDescentBeyondTheMapIsHidden) {
-    mode(MAP);
-    cell("todshow") = 1;
-    token(simvar::WAYPOINT_DISTANCE, 60 * NM);
+    top_of_descent_on_the_map();
     struct Case {
         const char* what;
         int32_t toddistance, rangeb;
@@ -198,11 +208,8 @@ TEST_F(NavDisplay, TopOfDescentBeyondTheMapIsHidden) {
         {"20 NM, 35 NM off the track to the side", 20, 3, 0, 35, false},
     };
     for (const Case& c : cases) {
-        cell("toddistance") = c.toddistance;
         cell("rangeb") = c.rangeb;
-        token(simvar::WAYPOINT_DESIRED_TRACK, c.track);
-        token(simvar::CROSS_TRACK_ERROR, c.cross_track_nm * NM);
-        run(1);
+        top_of_descent_at(c.toddistance, c.track, c.cross_track_nm);
         EXPECT_EQ(shown("tod_symbol"), c.shown) << c.what;
         if (c.shown) EXPECT_EQ(y("tod_symbol"), c.toddistance) << c.what;
     }
@@ -223,16 +230,8 @@ TEST_F(NavDisplay, EveryStringReadsAtEightPixelsAtLeast) {
 }
 
 // Whether the T/D symbol, drawn where its values put it, shows on the face: the map mask covers what
-// lies outside the map window. The gauge drawn with the symbol against the gauge drawn without it.
-bool tod_drawn_on_face(host::LoadedModule& m, gauge::Element& tod) {
-    const uint32_t flags = tod.image_flags;
-    tod.image_flags &= ~gauge::IMAGE_HIDDEN;
-    const host::Bitmap with = host::render_gauge(m, false);
-    tod.image_flags |= gauge::IMAGE_HIDDEN;
-    const host::Bitmap without = host::render_gauge(m, false);
-    tod.image_flags = flags;
-    return with.pixels != without.pixels;
-}
+// lies outside the map window.
+bool tod_drawn_on_face(host::LoadedModule& m, gauge::Element& tod) { return !pixels_drawn_by(m, tod).empty(); }
 
 // Off a turned route line, offset sideways by the cross-track error, the T/D symbol shows exactly
 // where it is drawn inside the map window, and hides where it would be drawn outside it (under the
@@ -240,9 +239,7 @@ bool tod_drawn_on_face(host::LoadedModule& m, gauge::Element& tod) {
 // Each point lies well inside or well outside, so that no part of the symbol's label, which reaches
 // some 20 px from its point, crosses the window's edge.
 TEST_F(NavDisplay, TopOfDescentOffATurnedRouteLineShowsWhereItIsDrawnInsideTheMap) {
-    mode(MAP);
-    cell("todshow") = 1;
-    token(simvar::WAYPOINT_DISTANCE, 60 * NM);
+    top_of_descent_on_the_map();
     struct Case {
         const char* what;
         int32_t toddistance;
@@ -259,12 +256,9 @@ TEST_F(NavDisplay, TopOfDescentOffATurnedRouteLineShowsWhereItIsDrawnInsideTheMa
         {"track 30 right, 24 NM left of the track", 20, 30, -24, true},
     };
     host::LoadedModule& m = host().module("ryxnd");
+    token(simvar::TRUE_HEADING, 0);
     for (const Case& c : cases) {
-        cell("toddistance") = c.toddistance;
-        token(simvar::WAYPOINT_DESIRED_TRACK, c.track);
-        token(simvar::TRUE_HEADING, 0);
-        token(simvar::CROSS_TRACK_ERROR, c.cross_track_nm * NM);
-        run(1);
+        top_of_descent_at(c.toddistance, c.track, c.cross_track_nm);
         EXPECT_EQ(shown("tod_symbol"), c.shown) << c.what;
         EXPECT_EQ(tod_drawn_on_face(m, element("tod_symbol")), c.shown) << c.what << ": drawn on the face";
     }

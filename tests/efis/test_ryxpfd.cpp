@@ -671,22 +671,6 @@ TEST_F(PrimaryFlightDisplay, CompactRouteDeviationAndDmeReadouts) {
 
 // ---- The pictures -------------------------------------------------------------------------------
 
-// Where an element's drawn pixels lie: those in which the display drawn with it differs from the
-// display drawn without it.
-std::vector<std::pair<int, int>> drawn_by(host::LoadedModule& m, gauge::Element& e, bool night = false) {
-    const uint32_t flags = e.image_flags;
-    e.image_flags &= ~gauge::IMAGE_HIDDEN;
-    const host::Bitmap with = host::render_gauge(m, night);
-    e.image_flags |= gauge::IMAGE_HIDDEN;
-    const host::Bitmap without = host::render_gauge(m, night);
-    e.image_flags = flags;
-    std::vector<std::pair<int, int>> pixels;
-    for (int y = 0; y < with.height; ++y)
-        for (int x = 0; x < with.width; ++x)
-            if (with.at(x, y) != without.at(x, y)) pixels.push_back({x, y});
-    return pixels;
-}
-
 // The fixed symbols a pilot reads against the bright sphere and radio height tape read by night as
 // they do by day: the aircraft symbol, the inclinometer's centre marks and the radio height index
 // keep their colours, where an element without the bright flag would be darkened.
@@ -717,7 +701,7 @@ TEST_P(PrimaryFlightDisplays, TheRadioHeightIndexLeavesTheFigureAtItClear) {
     fly(1000, 2);
     host::LoadedModule& m = host().module(gauge_);
     std::string over;
-    for (auto [x, y] : drawn_by(m, element("speed_scale")))
+    for (auto [x, y] : pixels_drawn_by(m, element("speed_scale")))
         if (159 <= x && x <= 175 && 20 <= y && y < 100) over += " (" + std::to_string(x) + ", " + std::to_string(y) + ")";
     EXPECT_EQ(over, "");
 }
@@ -730,7 +714,7 @@ TEST_P(PrimaryFlightDisplays, TheRisingRunwayNeverCoversTheInclinometer) {
         fly(feet, 2);
         ASSERT_TRUE(shown("rising_runway")) << feet << " ft";
         int covered = 0;
-        for (auto [x, y] : drawn_by(host().module(gauge_), element("rising_runway")))
+        for (auto [x, y] : pixels_drawn_by(host().module(gauge_), element("rising_runway")))
             covered += x >= frame.position.x - 4 && x < frame.position.x + 37 && y >= frame.position.y - 1 &&
                        y < frame.position.y + 10;
         EXPECT_EQ(covered, 0) << feet << " ft";
@@ -748,7 +732,7 @@ TEST_F(PrimaryFlightDisplay, TheCompactCourseArrowLeavesTheFigureUnderTheLubberL
         run(2);
         ASSERT_TRUE(shown("course_pointer"));
         int over = 0;
-        for (auto [x, y] : drawn_by(host().module(PFD), element("course_pointer"))) {
+        for (auto [x, y] : pixels_drawn_by(host().module(PFD), element("course_pointer"))) {
             const double r = std::hypot(x + 0.5 - 88, y + 0.5 - 170);
             over += r > 35 && r < 43;
         }

@@ -537,7 +537,7 @@ TEST_F(ApStatus, ByNightALegendChangesTheFaceOnlyWhereItsLettersAre) {
             if ((kept[k].second & gauge::IMAGE_HIDDEN) || lamp || e.kind == gauge::ElementKind::MovingImage) continue;
             const int id = e.resource_id + (e.kind == gauge::ElementKind::Icon ? int(value(name)) : 0);
             host::Bitmap ink;
-            ASSERT_TRUE(host::read_bmp(art::legend_ink_path(bitmaps, id), ink)) << name;
+            ASSERT_TRUE(art::read_legend_ink(bitmaps, id, ink)) << name;
             auto inked_near = [&](int x, int y) {
                 for (int dy = -1; dy <= 1; ++dy)
                     for (int dx = -1; dx <= 1; ++dx) {

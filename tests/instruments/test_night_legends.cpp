@@ -3,6 +3,8 @@
 // the host draws it, powered and lit; a box of its face is probed.
 #include <algorithm>
 #include <initializer_list>
+#include <string>
+#include <vector>
 
 #include "draw.h"
 #include "support.h"
@@ -35,9 +37,19 @@ uint32_t brightest_by_night(const Probe& p) {
     return brightest(host::render_gauge(h.module(p.gauge), true), p.x, p.y, p.w, p.h);
 }
 
+// Each probe whose brightest channel by night is under `bound` (or, with `most`, over it), a line each.
+std::string by_night(const std::vector<Probe>& probes, uint32_t bound, bool most = false) {
+    std::string wrong;
+    for (const Probe& p : probes) {
+        const uint32_t b = brightest_by_night(p);
+        if (most ? b > bound : b < bound) wrong += "\n  " + std::string(p.gauge) + ": " + p.what + " at " + std::to_string(b);
+    }
+    return wrong;
+}
+
 // A lit legend reads by night: its ink is near its daytime brightness, not a quarter of it.
 TEST(NightLegends, LegendsReadByDayStayLitByNight) {
-    const Probe lit_legends[] = {
+    const std::vector<Probe> lit_legends = {
         {"ryxstbyadicombo", "PULL TO CAGE", 85, 186, 71, 9},
         {"ryxstbyadicombo", "ATTITUDE", 80, 160, 50, 10},
         {"ryxstbyaltim", "MB", 68, 97, 16, 8},
@@ -50,13 +62,13 @@ TEST(NightLegends, LegendsReadByDayStayLitByNight) {
         {"ryxaudiog", "VOICE on its button, off", 393, 290, 30, 10},
         {"ryxaudios", "VHF-2 on its MIC SEL button, off", 105, 48, 30, 10},
     };
-    for (const Probe& p : lit_legends) EXPECT_GE(brightest_by_night(p), 150u) << p.gauge << ": " << p.what;
+    EXPECT_EQ(by_night(lit_legends, 150), "");
 }
 
 // What a pilot reads a pointer, a card or a window against stays lit by night as well: the marks,
 // indexes and points that lie on a face (which darkens) are drawn on its lit overlay too.
 TEST(NightLegends, MarksAndPointsReadAgainstStayLitByNight) {
-    const Probe marks[] = {
+    const std::vector<Probe> marks = {
         {"ryxrmiglass", "the lubber line over the card", 61, 42, 5, 5},
         {"ryxrmiglass", "the bezel mark at 45 degrees", 94, 50, 3, 3},
         {"ryxstbyaltim", "the airspeed strip's upper index", 102, 165, 6, 4},
@@ -66,18 +78,18 @@ TEST(NightLegends, MarksAndPointsReadAgainstStayLitByNight) {
         {"ryxaltimeter", "the point of the IN HG window", 163, 156, 3, 3},
         {"ryxairspeed", "the point of the Mach window", 65, 70, 3, 3},
     };
-    for (const Probe& p : marks) EXPECT_GE(brightest_by_night(p), 150u) << p.gauge << ": " << p.what;
+    EXPECT_EQ(by_night(marks, 150), "");
 }
 
 // The standby attitude indicator's bezel is drawn bright while lit; its plate is near black, so
 // that by night it is no brighter than the darkened panel grey around the instrument.
 TEST(NightLegends, TheStandbyAttitudePlateIsNoBrighterThanTheDarkenedPanel) {
-    const Probe plates[] = {
+    const std::vector<Probe> plates = {
         {"ryxstbyadicombo", "bezel plate, upper left corner", 0, 0, 20, 20},
         {"ryxstbyadicombo", "bezel plate, upper right corner", 190, 0, 20, 20},
         {"ryxstbyadicombo", "lower bezel plate beside its legend", 52, 156, 20, 6},
     };
-    for (const Probe& p : plates) EXPECT_LE(brightest_by_night(p), 32u) << p.gauge << ": " << p.what;
+    EXPECT_EQ(by_night(plates, 32, true), "");
 }
 
 }  // namespace
