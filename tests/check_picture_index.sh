@@ -3,8 +3,8 @@
 # and file it names is there beside it, every link within the page has its anchor, no anchor is
 # given twice, every anchor of the page is reached from the contents at its top, each picture is
 # shown once, with a caption naming the scenario that drew it, under each gauge the gallery's
-# pictures come first, and no two pictures of the gauges are one picture but where the page says
-# that one looks as the other.
+# pictures come first, and no two pictures of the page (a cockpit's windows and the gauges alike)
+# are one picture but where the page says that one looks as the other.
 #   check_picture_index.sh <index.html>
 # Prints each fault and fails when there is one.
 set -euo pipefail
@@ -52,11 +52,12 @@ while read -r said; do fault "$said"; done < <(awk '
     if (part[2] != "gallery.scn") { if (other == "") other = part[1] }
     else if (other != "") print "#" gauge ": the gallery'"'"'s " part[1] " comes after " other
   }' "$page")
-# No two pictures of the gauges are one picture unless the page says so: in each set of pictures
-# alike, every one but one says it looks as another of the set. Each gauge picture shown, its hash
-# and the picture its caption says it looks as: "<file> <hash> [<other>]".
-gauge_pictures() {
-  awk '/<h2 id="gauges">/ { gauges = 1 } gauges && /<figure>/ {
+# No two pictures of the page are one picture unless the page says so: a cockpit's windows stage by
+# stage as the gauges' pictures, each judged by its pixels as this run drew them. In each set of
+# pictures alike, every one but one says it looks as another of the set. Each picture shown, its
+# hash and the picture its caption says it looks as: "<file> <hash> [<other>]".
+pictures_judged() {
+  awk '/<figure>/ {
       match($0, / src="[^"]*"/); file = substr($0, RSTART + 6, RLENGTH - 7)
       other = ""; if (match($0, /<span class="alike">looks as [^ :<]*/)) other = substr($0, RSTART + 29, RLENGTH - 29)
       print file, other }' "$page" |
@@ -64,12 +65,12 @@ gauge_pictures() {
       [ -f "$dir/$file" ] && echo "$file $(md5sum <"$dir/$file" | cut -d' ' -f1) $other"
     done
 }
-while read -r said; do fault "$said"; done < <(gauge_pictures | awk '
+while read -r said; do fault "$said"; done < <(pictures_judged | awk '
   { file[NR] = $1; hash[NR] = $2; other[NR] = $3; hash_of[$1] = $2 }
   END {
     for (i = 1; i <= NR; ++i) {
       if (other[i] != "" && hash_of[other[i]] != hash[i])
-        print file[i] " says it looks as " other[i] ", which is " (other[i] in hash_of ? "another picture" : "not a picture of the gauges")
+        print file[i] " says it looks as " other[i] ", which is " (other[i] in hash_of ? "another picture" : "not a picture of the page")
       else if (other[i] == "") unmarked[hash[i]] = unmarked[hash[i]] " " file[i]
     }
     for (h in unmarked) if (split(unmarked[h], names, " ") > 1)

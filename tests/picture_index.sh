@@ -156,7 +156,8 @@ pictures_drawn=$(echo "$pictures_drawn" | grep -v '^fault ' || true)
 
 # The pictures that look as another of the run, and why: tests/alike-pictures.txt, a line each,
 # "<picture> <the picture it looks as> <why>". The page says it under the picture while the two are
-# one picture; any other two pictures of the gauges that are one fail the page's check.
+# one picture; any other two pictures of the page (a gauge's or a cockpit window's) that are one
+# fail the page's check.
 declare -A looks_as=() looks_as_why=()
 list_faults=""
 line_number=0

@@ -6,8 +6,9 @@
 # contents link without its anchor fails the page's check, naming both; and a run that writes one
 # picture twice, or a picture whose label does not carry its scenario's name, fails both the page's
 # writing and its check. And the page's order and its pictures alike: a gallery picture after the
-# others, two pictures of a gauge that are one without the page saying so, a caption saying so of
-# two that differ, and a bad line of the list of pictures alike each fail.
+# others, two pictures of a gauge that are one without the page saying so, two of a cockpit's windows
+# the same, a caption saying so of two that differ, and a bad line of the list of pictures alike
+# each fail.
 #   picture_index_test.sh <panelhost> <source dir> <work dir>
 set -euo pipefail
 panelhost=$1 source=$2 work=$3
@@ -110,6 +111,27 @@ tests/check_picture_index.sh "$alike/index.html" ||
   { echo "picture index test: the check failed a page that says which picture looks as which" >&2; failed=1; }
 grep -qF '<figcaption>ryxvsi-gallery-night.png<br>gallery.scn<span class="alike">looks as ryxvsi-gallery-day.png: the lights out</span></figcaption>' "$alike/index.html" ||
   { echo "picture index test: the page does not say that the night picture looks as the day one" >&2; failed=1; }
+# A cockpit's windows are judged as the gauges' pictures are: the analog cockpit's overhead by night
+# drawn as its day one fails the check naming both, until the list says why, which the page then
+# says under it.
+windows=$work/alike-windows
+rm -rf "$windows" && cp -al "$work/pictures" "$windows" && rm "$windows/index.html"
+rm "$windows/overhead-cockpit-analog-powered-night.png"
+cp "$windows/overhead-cockpit-analog-powered-day.png" "$windows/overhead-cockpit-analog-powered-night.png"
+tests/picture_index.sh "$windows/trace.txt" "$windows" .
+if tests/check_picture_index.sh "$windows/index.html" 2>"$work/alike-windows.txt"; then
+  echo "picture index test: the check passed a page with two pictures of a cockpit window alike" >&2
+  failed=1
+fi
+grep -qF 'one picture drawn as overhead-cockpit-analog-powered-day.png overhead-cockpit-analog-powered-night.png:' "$work/alike-windows.txt" ||
+  { echo "picture index test: the check did not name the two windows alike" >&2; failed=1; }
+{ cat tests/alike-pictures.txt
+  echo 'overhead-cockpit-analog-powered-night.png overhead-cockpit-analog-powered-day.png the lights out'; } >"$work/alike-windows-list.txt"
+tests/picture_index.sh "$windows/trace.txt" "$windows" . "$work/alike-windows-list.txt"
+tests/check_picture_index.sh "$windows/index.html" ||
+  { echo "picture index test: the check failed a page that says which window looks as which" >&2; failed=1; }
+grep -qF '<figcaption>overhead-cockpit-analog-powered-night.png<br>cockpit-analog.scn, powered<span class="alike">looks as overhead-cockpit-analog-powered-day.png: the lights out</span></figcaption>' "$windows/index.html" ||
+  { echo "picture index test: the page does not say that the window by night looks as by day" >&2; failed=1; }
 sed 's|<figcaption>ryxairspeed-gallery-night.png<br>gallery.scn|&<span class="alike">looks as ryxairspeed-gallery-day.png: the same</span>|' \
   "$alike/index.html" >"$alike/untrue.html"
 if tests/check_picture_index.sh "$alike/untrue.html" 2>"$work/untrue.txt"; then
