@@ -25,9 +25,6 @@ constexpr double LEAST_CONTRAST = 3;
 
 // NOT YET JUDGED: gauges whose artwork another change is mending, each left out until it is in.
 const std::map<std::string, const char*> NOT_YET_JUDGED = {
-    {"ryxadisteam", "being mended"},
-    {"ryxairspeed", "being mended"},
-    {"ryxaltimeter", "being mended"},
     {"ryxanndoorsc", "being mended"},
     {"ryxanndoorss", "being mended"},
     {"ryxapstatus", "being mended"},
@@ -42,11 +39,6 @@ const std::map<std::string, const char*> NOT_YET_JUDGED = {
     {"ryxpfdsetalt", "being mended"},
     {"ryxpost", "being mended"},
     {"ryxpostg", "being mended"},
-    {"ryxrmiglass", "being mended"},
-    {"ryxstbyadicombo", "being mended"},
-    {"ryxstbyadinovc", "being mended"},
-    {"ryxstbyaltim", "being mended"},
-    {"ryxstbyaltimg", "being mended"},
     {"ryxthrottle", "being mended"},
     {"ryxtps", "being mended"},
     {"ryxtps82", "being mended"},
@@ -69,6 +61,12 @@ const NeverBright NEVER_BRIGHT[] = {
     {"ryxengine1", "epr_set_knob_picture_*", "the EPR SET knobs, which change no flag"},
     {"ryxfuelpanel", "ign_knob", "the IGN selector knob, which changes no flag"},
     {"ryxaircond", "*_knob", "the TEMP SEL, CKPT TEMP and CABIN TEMP knobs, which change no flag"},
+    {"ryxairspeed", "speed_bug_*", "the five manual speed bugs, which change no flag"},
+    {"ryxaltimeter", "*_knob_picture", "the bug and barometric knob pictures, which change no flag"},
+    {"ryxstbyaltim", "baro_knob_index", "the barometric knob index, which changes no flag"},
+    {"ryxstbyaltimg", "baro_knob_index", "the barometric knob index, which changes no flag"},
+    {"ryxstbyadicombo", "knob_index_*", "the symbol knob index, caged and uncaged, which changes no flag"},
+    {"ryxstbyadinovc", "knob_index_*", "the symbol knob index, caged and uncaged, which changes no flag"},
 };
 
 // A name that a pattern names: the pattern itself, or with a `*` at its start or end, any name that
@@ -79,14 +77,6 @@ bool named(const std::string& pattern, const std::string& name) {
     if (pattern.back() == '*') return name.compare(0, pattern.size() - 1, pattern, 0, pattern.size() - 1) == 0;
     return pattern == name;
 }
-
-// Pointers that mark a setting on their scale's rim, over its lit graduations, and stand out from
-// them by their colour more than by their brightness: each with why.
-const NeverBright SETTING_MARKERS[] = {
-    {"ryxengine1", "epr_bug_*", "the cyan EPR bugs straddle the white ticks at the rim, where the limit is read"},
-};
-
-bool setting_marker(const std::string& gauge, const std::string& element);
 
 bool never_bright(const std::string& gauge, const std::string& element) {
     for (const NeverBright& n : NEVER_BRIGHT)
@@ -103,12 +93,6 @@ double luminance(uint32_t rgb) {
 double ratio(double a, double b) { return (std::fmax(a, b) + 0.05) / (std::fmin(a, b) + 0.05); }
 
 bool hidden(const gauge::Element& e) { return (e.image_flags & gauge::IMAGE_HIDDEN) != 0; }
-
-bool setting_marker(const std::string& gauge, const std::string& element) {
-    for (const NeverBright& n : SETTING_MARKERS)
-        if (gauge == n.gauge && named(n.element, element)) return true;
-    return false;
-}
 
 std::string name_of(const host::LoadedModule& m, size_t index) {
     for (const host::NamedPlace& p : m.places)
@@ -244,7 +228,7 @@ std::vector<std::string> faint_pointers(host::LoadedModule& m, const std::string
         gauge::Element& e = *m.elements[i];
         if (e.kind != gauge::ElementKind::Needle || hidden(e)) continue;
         const std::string element = name_of(m, i);
-        if ((night && never_bright(gauge, element)) || setting_marker(gauge, element)) continue;
+        if (night && never_bright(gauge, element)) continue;
         std::vector<uint32_t> flags;
         for (auto* other : m.elements) {
             flags.push_back(other->image_flags);
