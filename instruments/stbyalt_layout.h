@@ -2,7 +2,7 @@
 // counter (ten-thousands and thousands drums and the fixed three zeros) above its centre, the
 // millibar and inches-of-mercury windows across it, STBY ALT below them, the barometric knob at the
 // lower right and the airspeed strip along the bottom. The pointer runs over the outer part of the
-// dial only, from POINTER_START out over the figures to the marks, and the counter, the windows and
+// dial only, from POINTER_START out over the figures to the long marks, and the counter, the windows and
 // the legend lie within that circle, so that it crosses none of them at any altitude.
 #pragma once
 
@@ -39,7 +39,8 @@ constexpr Place THOUSANDS_DRUM = {4, TEN_THOUSANDS_DRUM.x + DRUM_WIDTH + 1, COUN
 constexpr int32_t COUNTER_ZEROS_X = THOUSANDS_DRUM.x + DRUM_WIDTH + 2;
 
 // The pointer: 0 and 999 ft both at twelve o'clock, one turn between them; drawn from POINTER_START
-// to its tip among the marks.
+// to the inner end of the long marks (62 pixels out), short of the marks it points at: a tip over a
+// lit mark would read no brighter than the mark.
 constexpr int32_t POINTER_TIP_RADIUS = 64;
 constexpr int32_t POINTER_START = 47, POINTER_TIP = 70;
 constexpr Place ALTITUDE_POINTER = {6, DIAL_X, DIAL_Y, POINTER_TIP, 8, 0, 4};

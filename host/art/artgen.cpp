@@ -475,13 +475,16 @@ void draw(Canvas& c, const std::vector<std::string>& w) {
             cairo_stroke(cr);
         }
     } else if (cmd == "arc") {
-        need(7, "arc cx cy r <from degrees> <to degrees> <colour> [width]");
+        need(7, "arc cx cy r <from degrees> <to degrees> <colour> [width] [cover]");
+        // `cover`: a band that hides what lies under it (a mask, the edge of a bezel's window), which
+        // no pilot reads as a band of the scale.
+        const bool cover = w.back() == "cover";
         c.set(colour(w[6]));
-        cairo_set_line_width(cr, w.size() > 7 ? number(w[7]) : 4);
+        cairo_set_line_width(cr, w.size() > (cover ? 8u : 7u) ? number(w[7]) : 4);
         cairo_new_sub_path(cr);
         cairo_arc(cr, number(w[1]), number(w[2]), number(w[3]), radians_from_noon(number(w[4])),
                   radians_from_noon(number(w[5])));
-        c.note_graduation(joined(w));
+        if (!cover) c.note_graduation(joined(w));
         cairo_stroke(cr);
     } else if (cmd == "ticks") {
         need(9, "ticks cx cy <inner r> <outer r> <from degrees> <to degrees> <count> <colour> [width]");

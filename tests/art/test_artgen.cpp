@@ -199,4 +199,22 @@ TEST(ArtworkChecks, KeepsTheMarksOfEachPictureWithWhatEachIs) {
     EXPECT_EQ(drum.list[3].kind + " " + drum.list[3].what, "digit 3");
 }
 
+// A band drawn as a cover (a mask over the dial's edge) is drawn but is no graduation; a band of the
+// scale beside it is one.
+TEST(ArtworkChecks, ABandThatCoversIsNoGraduation) {
+    Drawn run = draw("FACE panel\n  ticks 60 80 36 40 -90 90 3 white\n  arc 60 80 44 0 360 dark 6 cover\n"
+                     "  arc 60 80 32 -90 0 green 2\n");
+    ASSERT_EQ(run.status, 0) << run.said;
+    std::ifstream list(run.pictures + "/marks/1.txt");
+    std::string kinds, line;
+    while (std::getline(list, line)) kinds += line.substr(line.find(' ') + 1) + "; ";
+    EXPECT_EQ(kinds, "graduation ticks 60 80 36 40 -90 90 3 white; graduation arc 60 80 32 -90 0 green 2; ")
+        << "the ticks and the green band, not the covering band";
+    host::Bitmap marks, picture;
+    ASSERT_TRUE(host::read_bmp(run.pictures + "/marks/1.bmp", marks));
+    ASSERT_TRUE(host::read_bmp(run.pictures + "/1.bmp", picture));
+    EXPECT_EQ(marks.at(60, 80 - 44), 0u) << "the covering band's ink is no mark's";
+    EXPECT_NE(picture.at(60, 80 - 44), picture.at(60, 80 - 52)) << "the covering band is drawn";
+}
+
 }  // namespace

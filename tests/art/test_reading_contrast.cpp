@@ -11,7 +11,6 @@
 // artgen already judges: by night the unlit lens is not read.
 #include <cmath>
 #include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -22,18 +21,6 @@
 namespace {
 
 constexpr double LEAST_CONTRAST = 3;
-
-// NOT YET JUDGED: gauges whose artwork another change is mending, each left out until it is in.
-const std::map<std::string, const char*> NOT_YET_JUDGED = {
-    {"ryxadisteam", "being mended"},
-    {"ryxairspeed", "being mended"},
-    {"ryxaltimeter", "being mended"},
-    {"ryxrmiglass", "being mended"},
-    {"ryxstbyadicombo", "being mended"},
-    {"ryxstbyadinovc", "being mended"},
-    {"ryxstbyaltim", "being mended"},
-    {"ryxstbyaltimg", "being mended"},
-};
 
 // Marks that stay dark by night because their gauge's element is never drawn bright: each with why.
 struct NeverBright {
@@ -70,6 +57,12 @@ const NeverBright NEVER_BRIGHT[] = {
     {"ryxhsisetcombo", "mode_knob", "the MODE knob, shown and hidden with the panel, its bright flag unchanged"},
     {"ryxpost", "compass_housing", "the standby compass housing, a state returner that changes no flag"},
     {"ryxpostg", "compass_housing", "the standby compass housing, a state returner that changes no flag"},
+    {"ryxairspeed", "speed_bug_*", "the five manual speed bugs, which change no flag"},
+    {"ryxaltimeter", "*_knob_picture", "the bug and barometric knob pictures, which change no flag"},
+    {"ryxstbyaltim", "baro_knob_index", "the barometric knob index, which changes no flag"},
+    {"ryxstbyaltimg", "baro_knob_index", "the barometric knob index, which changes no flag"},
+    {"ryxstbyadicombo", "knob_index_*", "the symbol knob index, caged and uncaged, which changes no flag"},
+    {"ryxstbyadinovc", "knob_index_*", "the symbol knob index, caged and uncaged, which changes no flag"},
 };
 
 // A name that a pattern names: the pattern itself, or with a `*` at its start or end, any name that
@@ -80,14 +73,6 @@ bool named(const std::string& pattern, const std::string& name) {
     if (pattern.back() == '*') return name.compare(0, pattern.size() - 1, pattern, 0, pattern.size() - 1) == 0;
     return pattern == name;
 }
-
-// Pointers that mark a setting on their scale's rim, over its lit graduations, and stand out from
-// them by their colour more than by their brightness: each with why.
-const NeverBright SETTING_MARKERS[] = {
-    {"ryxengine1", "epr_bug_*", "the cyan EPR bugs straddle the white ticks at the rim, where the limit is read"},
-};
-
-bool setting_marker(const std::string& gauge, const std::string& element);
 
 bool never_bright(const std::string& gauge, const std::string& element) {
     for (const NeverBright& n : NEVER_BRIGHT)
@@ -104,12 +89,6 @@ double luminance(uint32_t rgb) {
 double ratio(double a, double b) { return (std::fmax(a, b) + 0.05) / (std::fmin(a, b) + 0.05); }
 
 bool hidden(const gauge::Element& e) { return (e.image_flags & gauge::IMAGE_HIDDEN) != 0; }
-
-bool setting_marker(const std::string& gauge, const std::string& element) {
-    for (const NeverBright& n : SETTING_MARKERS)
-        if (gauge == n.gauge && named(n.element, element)) return true;
-    return false;
-}
 
 
 // Every bus, light switch and supply on, as in the gallery's climb.
@@ -224,7 +203,7 @@ std::vector<std::string> faint_pointers(host::LoadedModule& m, const std::string
         gauge::Element& e = *m.elements[i];
         if (e.kind != gauge::ElementKind::Needle || hidden(e)) continue;
         const std::string element = element_name(m, i);
-        if ((night && never_bright(gauge, element)) || setting_marker(gauge, element)) continue;
+        if ((night && never_bright(gauge, element))) continue;
         const host::Bitmap with = drawn_hiding(
             m, [&](size_t, const gauge::Element& other) { return &other != &e && other.kind == gauge::ElementKind::Needle; },
             night);
@@ -262,10 +241,8 @@ std::string faults_of(const std::string& gauge, bool night) {
 }
 
 TEST(ReadingContrast, EveryFigureGraduationAndPointerReadsByDayAndByNight) {
-    for (const std::string& gauge : built_modules()) {
-        if (NOT_YET_JUDGED.count(gauge)) continue;
+    for (const std::string& gauge : built_modules())
         for (bool night : {false, true}) EXPECT_EQ(faults_of(gauge, night), "") << gauge << (night ? " by night" : " by day");
-    }
 }
 
 }  // namespace
