@@ -297,6 +297,9 @@ const Allowed ALLOWED[] = {
     {"ryxrmiglass", "hdg_flag", "HDG", false, "the flag is 8 px high (its layout place), the height of its 8 px legend"},
     {"ryxrmiglass", "pointer_1_flag", "1", false, "the flag is 8 px high (its layout place), the height of its 8 px legend"},
     {"ryxrmiglass", "pointer_2_flag", "2", false, "the flag is 8 px high (its layout place), the height of its 8 px legend"},
+    {"ryxrmiglass", "mask", "*", true,
+     "the mask's outer band, which hides the flags out of view, is the face's own dark where it meets the VOR "
+     "and ADF legends: nothing shows there"},
     {"ryxstbyadicombo", "off_flag", "OFF", false, "a striped flag: its stripes are the legend's ground"},
     {"ryxstbyadinovc", "off_flag", "OFF", false, "a striped flag: its stripes are the legend's ground"},
 };
