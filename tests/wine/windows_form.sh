@@ -154,7 +154,8 @@ if [ "$bits" = 64 ]; then
   mkdir -p "$work/constructor"
   printf 'echo before\nload ryxthrows_constructor\necho after\n' >"$work/constructor/s.scn"
   status=0
-  (cd "$work/constructor" && "$wine" "$windows/host/panelhost.exe" --modules "$windows/test-modules" --pictures . s.scn \
+  forms=$(realpath "$windows")
+  (cd "$work/constructor" && "$wine" "$forms/host/panelhost.exe" --modules "$forms/test-modules" --pictures . s.scn \
      >out 2>err) || status=$?
   said=$(tr -d '\r' <"$work/constructor/err")
   want="cannot load: error 541541187 (a C++ exception out of the module's global constructors)"
