@@ -386,7 +386,7 @@ const Bitmap& module_bitmap(const LoadedModule& m, const std::string& directory,
     Bitmap b;
     std::string path = bitmap_path(directory, id);
     std::string fault = bitmap_fault(path, b);
-    if (!fault.empty()) throw DrawError(m.name + ": " + bitmap_message("bitmap " + std::to_string(id), path, fault));
+    if (!fault.empty()) throw DrawError(quoted_part(m.name) + ": " + bitmap_message("bitmap " + std::to_string(id), path, fault));
     return m.bitmaps[id] = std::move(b);
 }
 
@@ -414,7 +414,7 @@ public:
     Bitmap paint() {
         // The drawing goes by the element records, which must still be what the load checked.
         const std::string change = changed_since_load(module_);
-        if (!change.empty()) throw DrawError(module_.name + ": " + change);
+        if (!change.empty()) throw DrawError(quoted_part(module_.name) + ": " + change);
         const gauge::Element& face = *module_.elements.at(0);
         cairo_surface_t* face_picture = surface(face.resource_id, true);
         width_ = cairo_image_surface_get_width(face_picture);
@@ -422,13 +422,13 @@ public:
         Surface target(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_));
         Context context(cairo_create(target.get()));
         cr_ = context.get();
-        check(cairo_status(cr_), module_.name + ": the drawing");
+        check(cairo_status(cr_), quoted_part(module_.name) + ": the drawing");
         cairo_set_source_rgb(cr_, 0, 0, 0);
         cairo_paint(cr_);
         for (size_t i = 0; i < module_.elements.size(); ++i)
             if (!(module_.elements[i]->image_flags & gauge::IMAGE_HIDDEN)) element(*module_.elements[i], i);
         // A context in error has drawn nothing since: the picture is not whole.
-        check(cairo_status(cr_), module_.name + ": the drawing");
+        check(cairo_status(cr_), quoted_part(module_.name) + ": the drawing");
         return from_surface(target.get());
     }
 
@@ -489,11 +489,11 @@ private:
 
     // Something the drawing could not show as the element's records ask, said once for each element.
     void warn(const std::string& what) {
-        std::string message = module_.name + " " + element_name(module_, current_) + ": " + what;
+        std::string message = quoted_part(module_.name) + " " + quoted_part(element_name(module_, current_)) + ": " + what;
         auto& warnings = module_.drawing_warnings;
         if (std::find(warnings.begin(), warnings.end(), message) != warnings.end()) return;
         warnings.push_back(message);
-        std::fprintf(stderr, "panelhost: warning: %s\n", shown(message).c_str());
+        std::fprintf(stderr, "panelhost: warning: %s\n", without_unseen(message).c_str());
     }
 
     // A value that is not finite is never turned into a pixel position: the element is not drawn.
@@ -691,7 +691,7 @@ Bitmap render_panel_window(Host& host, const PanelWindow& window, bool night) {
     }
     Surface target_surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, window.width, window.height));
     cairo_surface_t* target = target_surface.get();
-    check(cairo_surface_status(target), "window " + window.name + ": a picture of " + std::to_string(window.width) + " x " +
+    check(cairo_surface_status(target), "window " + quoted_part(window.name) + ": a picture of " + std::to_string(window.width) + " x " +
                                             std::to_string(window.height) + " pixels");
     cairo_t* cr = cairo_create(target);
     cairo_set_source_rgb(cr, 0, 0, 0);
@@ -717,7 +717,7 @@ Bitmap render_panel_window(Host& host, const PanelWindow& window, bool night) {
     }
     const cairo_status_t status = cairo_status(cr);
     cairo_destroy(cr);
-    check(status, "window " + window.name + ": the drawing");
+    check(status, "window " + quoted_part(window.name) + ": the drawing");
     return from_surface(target);
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "host.h"
+#include "words.h"
 
 namespace host {
 
@@ -39,12 +40,12 @@ bool text_intact(const char* text) {
 void Host::check_guards(LoadedModule& m, int index) {
     auto& buffer = m.text_buffers[index];
     if (!guard_intact(buffer.data() + TEXT_CAPACITY)) {
-        guard_faults_.push_back(m.name + ": element " + std::to_string(index + 1) + " wrote past its text buffer");
+        guard_faults_.push_back(quoted_part(m.name) + ": element " + std::to_string(index + 1) + " wrote past its text buffer");
         std::fill(buffer.begin() + TEXT_CAPACITY, buffer.end(), GUARD_BYTE);
         return;
     }
     if (!std::memchr(buffer.data(), 0, TEXT_CAPACITY)) {
-        guard_faults_.push_back(m.name + ": element " + std::to_string(index + 1) + " left its text unterminated");
+        guard_faults_.push_back(quoted_part(m.name) + ": element " + std::to_string(index + 1) + " left its text unterminated");
         buffer[TEXT_CAPACITY - 1] = 0;
     }
 }
@@ -53,7 +54,7 @@ void Host::check_guards(LoadedModule& m, int index) {
 // the load's record, and a gauge that changed it fails, named.
 void Host::element_changed(const LoadedModule& m, size_t index) const {
     std::string change = changed_since_load(m, index);
-    throw ModuleFault(m.name + ": " + (change.empty() ? "element " + std::to_string(index + 1) + " changed since the load" : change));
+    throw ModuleFault(quoted_part(m.name) + ": " + (change.empty() ? "element " + std::to_string(index + 1) + " changed since the load" : change));
 }
 
 void Host::update_elements(LoadedModule& m) {
@@ -103,7 +104,7 @@ void Host::send_service(LoadedModule& m, int32_t service) {
 
 void Host::call_rect(LoadedModule& m, int rect) {
     if (rect < 1 || rect > static_cast<int>(m.rects.size()))
-        throw std::invalid_argument(m.name + " has no rectangle " + std::to_string(rect));
+        throw std::invalid_argument(quoted_part(m.name) + " has no rectangle " + std::to_string(rect));
     call_rect(m, rect, m.rects[rect - 1]->mouse_flags);
 }
 
@@ -121,7 +122,7 @@ int32_t centre(int32_t from, int32_t length) {
 // The point is the rectangle's centre.
 void Host::call_rect(LoadedModule& m, int rect, uint32_t mouse_flags) {
     gauge::MouseRect* r = m.rects[rect - 1];
-    if (!r->callback) throw ModuleFault(m.name + ": rectangle " + std::to_string(rect) + " dropped its callback since the load");
+    if (!r->callback) throw ModuleFault(quoted_part(m.name) + ": rectangle " + std::to_string(rect) + " dropped its callback since the load");
     gauge::PixPoint point = {centre(r->x, r->width), centre(r->y, r->height)};
     call_module(m, {"rectangle", rect}, [&] { r->callback(&point, mouse_flags); });
 }
@@ -151,14 +152,14 @@ void Host::move_mouse(const std::string& module_name, int number) {
 gauge::Element& Host::element(const std::string& module_name, int number) {
     LoadedModule& m = module(module_name);
     if (number < 1 || number > static_cast<int>(m.elements.size()))
-        throw std::invalid_argument(module_name + " has no element " + std::to_string(number));
+        throw std::invalid_argument(quoted_part(module_name) + " has no element " + std::to_string(number));
     return *m.elements[number - 1];
 }
 
 gauge::MouseRect& Host::rect(const std::string& module_name, int number) {
     LoadedModule& m = module(module_name);
     if (number < 1 || number > static_cast<int>(m.rects.size()))
-        throw std::invalid_argument(module_name + " has no rectangle " + std::to_string(number));
+        throw std::invalid_argument(quoted_part(module_name) + " has no rectangle " + std::to_string(number));
     return *m.rects[number - 1];
 }
 

@@ -47,6 +47,12 @@ T spare_or_new(std::optional<T>& kept, New... args) {
     std::_Exit(2);
 }
 
+// What a module's exception says, quoted within a message's bound as every outside text is.
+std::string thrown_text(const std::exception& e) {
+    const char* what = e.what();
+    return what ? quoted_part(what) : "a std::exception whose what() is null";
+}
+
 std::terminate_handler earlier_terminate = nullptr;
 
 void terminated_inside_module() {
@@ -56,10 +62,10 @@ void terminated_inside_module() {
             if (std::exception_ptr e = std::current_exception()) std::rethrow_exception(e);
             thrown = "ended the process (std::terminate)";
         } catch (const std::exception& e) {
-            thrown = std::string("threw: ") + (e.what() ? shown(e.what()) : "a std::exception whose what() is null");
+            thrown = "threw: " + thrown_text(e);
         } catch (...) {
         }
-        end_inside_module(shown(m->name) + ": " + system_loader_call.call + " " + thrown);
+        end_inside_module(quoted_part(m->name) + ": " + system_loader_call.call + " " + thrown);
     }
     if (earlier_terminate) earlier_terminate();
     std::abort();
@@ -68,7 +74,7 @@ void terminated_inside_module() {
 void exited_inside_module() {
     std::string call;
     if (const LoadedModule* m = system_loader_call.module)
-        call = shown(m->name) + ": " + system_loader_call.call;
+        call = quoted_part(m->name) + ": " + system_loader_call.call;
     else if (live_host)
         call = live_host->call_under_way();
     if (!call.empty()) end_inside_module(call + " called exit(), ending the process from within the gauge");
@@ -98,7 +104,7 @@ Host::~Host() {
     try {
         end();
     } catch (const ModuleFault& e) {
-        std::fprintf(stderr, "panelhost: %s\n", e.what());
+        std::fprintf(stderr, "panelhost: %s\n", without_unseen(e.what()).c_str());
     }
     withdraw_sound_library();
     live_host = nullptr;
@@ -144,7 +150,7 @@ std::string Host::call_words(ModuleCall call) const {
 }
 
 std::string Host::call_under_way() const {
-    return calling_ ? shown(calling_->name) + ": " + call_words(calling_what_) : "";
+    return calling_ ? quoted_part(calling_->name) + ": " + call_words(calling_what_) : "";
 }
 
 void Host::module_threw(const LoadedModule& m, ModuleCall call) const {
@@ -154,10 +160,9 @@ void Host::module_threw(const LoadedModule& m, ModuleCall call) const {
     } catch (const ModuleFault&) {
         throw;  // the host's own finding in the call, named already
     } catch (const std::exception& e) {
-        const char* thrown = e.what();
-        throw ModuleFault(m.name + ": " + what + " threw: " + (thrown ? shown(thrown) : "a std::exception whose what() is null"));
+        throw ModuleFault(quoted_part(m.name) + ": " + what + " threw: " + thrown_text(e));
     } catch (...) {
-        throw ModuleFault(m.name + ": " + what + " threw something that is no std::exception");
+        throw ModuleFault(quoted_part(m.name) + ": " + what + " threw something that is no std::exception");
     }
 }
 
@@ -168,7 +173,7 @@ void Host::module_went_past(const std::string& what) {
     if (calling_)
         past_bound_ = call_under_way() + " " + what;
     else
-        past_bound_ = (loading_.empty() ? std::string("a gauge") : loading_) + ": " + what;
+        past_bound_ = (loading_.empty() ? std::string("a gauge") : quoted_part(loading_)) + ": " + what;
 }
 
 void Host::fail_past_bound() {

@@ -467,7 +467,7 @@ std::string module_name(const std::string& path) {
 
 bool LoadedModule::callback(int32_t service) {
     if (!header) return false;
-    if (!header->callback) throw ModuleFault(name + ": the gauge header dropped its callback since the load");
+    if (!header->callback) throw ModuleFault(quoted_part(name) + ": the gauge header dropped its callback since the load");
     header->callback(header, service, 0);
     return true;
 }
@@ -526,7 +526,7 @@ LoadedModule& Host::load(const std::string& path) {
     } loading{loading_ = loaded.name};
     call_module(loaded, {"pre-initialize"}, [&] { loaded.callback(gauge::PRE_INITIALIZE); });
     std::string read_only = read_only_records(loaded, " since its pre-initialize");
-    if (!read_only.empty()) throw ModuleFault(loaded.name + ": " + read_only);
+    if (!read_only.empty()) throw ModuleFault(quoted_part(loaded.name) + ": " + read_only);
     return loaded;
 }
 

@@ -15,6 +15,7 @@
 #include "bitmap.h"
 #include "element_names.h"
 #include "records.h"
+#include "words.h"
 
 namespace host {
 
@@ -34,7 +35,10 @@ struct DrawingFault {
     std::string text;     // the text as the gauge wrote it, bytes outside printable ASCII as \xNN
     std::string what;
     bool operator==(const DrawingFault& o) const { return element == o.element && text == o.text && what == o.what; }
-    std::string message(const std::string& gauge) const { return gauge + " " + element + " \"" + text + "\": " + what; }
+    // The gauge and the element quoted within the bound, the text whole, as an accepted fault names it.
+    std::string message(const std::string& gauge) const {
+        return quoted_part(gauge) + " " + quoted_part(element) + " \"" + text + "\": " + what;
+    }
 };
 
 // What the load checked of an element and what the frame loop and the drawing rely on: its kind

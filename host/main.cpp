@@ -214,7 +214,7 @@ int run(int argc, char** argv) {
             try {
                 accepted_faults = host::read_accepted_faults(argv[++i]);
             } catch (const host::ScenarioError& e) {
-                std::cerr << "panelhost: " << e.what() << "\n";
+                std::cerr << "panelhost: " << host::without_unseen(e.what()) << "\n";
                 return 2;
             }
         } else if (arg == "-h" || arg == "--help") {
@@ -253,7 +253,7 @@ int run(int argc, char** argv) {
                 if (drawing_faults_fail && !accepted) ++failures;
             }
         } catch (const host::ScenarioError& e) {
-            std::cerr << "panelhost: " << e.what() << "\n";
+            std::cerr << "panelhost: " << host::without_unseen(e.what()) << "\n";
             return 2;
         }
     }

@@ -281,7 +281,7 @@ void read_backgrounds(PanelConfig& config, const std::string& module_dir) {
         if (found == read.end()) {
             Bitmap picture;
             std::string fault = bitmap_fault(path, picture);
-            if (!fault.empty()) fail(bitmap_message("background picture " + w.file, path, fault));
+            if (!fault.empty()) fail(bitmap_message("background picture " + quoted_path(w.file), path, fault));
             found = read.emplace(w.file, SharedBitmap(std::move(picture))).first;
         }
         w.background = found->second;

@@ -320,7 +320,7 @@ void Runner::run(int frames) {
         for (auto& p : watches_) out_ << " " << p.label << "=" << p.read();
         out_ << "\n";
     }
-    for (auto& fault : host_.guard_faults()) out_ << "FAULT " << shown(fault) << "\n";
+    for (auto& fault : host_.guard_faults()) out_ << "FAULT " << without_unseen(fault) << "\n";
     if (!host_.guard_faults().empty()) throw ScenarioError(host_.guard_faults().front());
 }
 

@@ -11,6 +11,8 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+
+#include "words.h"
 #endif
 
 namespace host {
@@ -58,7 +60,7 @@ bool trace_to_terminal = false;  // a terminal sees each line as it ends, as std
 
 constexpr size_t MAX_TEMPORARY_PATH = 8192;
 char temporary_path[MAX_TEMPORARY_PATH];
-char picture_path[MAX_TEMPORARY_PATH];
+char picture_path[MAX_TEMPORARY_PATH];  // quoted, as the message names it
 std::atomic<bool> temporary_set{false};
 
 bool write_all(int fd, const char* bytes, size_t length) {
@@ -74,21 +76,9 @@ bool write_all(int fd, const char* bytes, size_t length) {
     return true;
 }
 
-// Said from the handler, which may call neither stdio nor the host's own quoting: printable ASCII as
-// it is, every other byte (and the backslash) as \xHH.
+// Said from the handler, which may call neither stdio nor the host's own quoting: the picture's path
+// is quoted, as every message quotes a path, before the handler may need it.
 void say(const char* text) { write_all(2, text, std::strlen(text)); }
-void say_path(const char* path) {
-    static const char digits[] = "0123456789ABCDEF";
-    for (const char* p = path; *p; ++p) {
-        unsigned char b = static_cast<unsigned char>(*p);
-        if (b >= 0x20 && b < 0x7F && b != '\\') {
-            write_all(2, p, 1);
-        } else {
-            char escaped[4] = {'\\', 'x', digits[b >> 4], digits[b & 0xF]};
-            write_all(2, escaped, sizeof escaped);
-        }
-    }
-}
 
 extern "C" void on_stop(int signal) {
     const int saved_errno = errno;
@@ -97,7 +87,7 @@ extern "C" void on_stop(int signal) {
     if (temporary_set.load()) {
         unlink(temporary_path);
         say(" while writing ");
-        say_path(picture_path);
+        say(picture_path);
         say(" (its unfinished file removed; a picture of that name from before is kept)");
     }
     say("; the trace so far is written\n");
@@ -157,7 +147,7 @@ int create_picture_temporary(std::string& template_path, const std::string& pict
     const int fd = mkstemp(template_path.data());
     if (fd == -1) return -1;
     copy_path(temporary_path, template_path);
-    copy_path(picture_path, picture);
+    copy_path(picture_path, quoted_path(picture));
     temporary_set.store(template_path.size() < MAX_TEMPORARY_PATH);
     return fd;
 }

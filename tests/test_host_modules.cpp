@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "draw.h"
+#include "fixture/hostile_texts.h"
 #include "element_names.h"
 #include "kept_readings.h"
 #include "loader.h"
@@ -791,12 +792,12 @@ struct HostRun {
     int status;
     std::string out, err;
 };
-HostRun run_panelhost(const std::string& scenario) {
+HostRun run_panelhost(const std::string& scenario, const std::string& modules = FIXTURE_DIR) {
     std::string dir = ::testing::TempDir() + "panelhostXXXXXX";
     if (!mkdtemp(dir.data())) return {-1, "", "no folder"};
     std::ofstream(dir + "/s.scn") << scenario;
     const std::string host = std::string(FIXTURE_DIR) + "/../host/panelhost";
-    const std::string command = "cd '" + dir + "' && '" + host + "' --modules '" + FIXTURE_DIR + "' --pictures . s.scn >out 2>err";
+    const std::string command = "cd '" + dir + "' && '" + host + "' --modules '" + modules + "' --pictures . s.scn >out 2>err";
     const int status = std::system(command.c_str());
     auto text = [&](const char* name) {
         std::ifstream in(dir + "/" + name);
@@ -829,6 +830,88 @@ TEST(ModuleCalls, AModuleThatEndsTheProcessIsNamedAndTheTraceKept) {
         EXPECT_EQ(run.out, c.trace) << c.scenario;
         EXPECT_EQ(run.err, c.line) << c.scenario;
     }
+}
+
+// The hostile fixture gauge's name and thrown text as every message quotes them: their first 60
+// characters, each that a terminal would act on written out (the ESC as \x1B, the backslash as \\),
+// then "...".
+const std::string HOSTILE_NAME = "ryxhostile\\x1B" + std::string(49, 'n') + "...";
+const std::string HOSTILE_THROWN = "boom\\x1B[2J\\\\x1B " + std::string(47, 'w') + "...";
+
+// A hostile fixture module (ryxthrows_hostile, or its twin that exits or whose constructor throws),
+// copied under its gauge's name into a folder of its own; the folder.
+std::string hostile_modules(const std::string& variant) {
+    std::string dir = ::testing::TempDir() + "hostileXXXXXX";
+    if (!mkdtemp(dir.data())) return "no folder";
+    std::ifstream in(fixture_module(variant), std::ios::binary);
+    std::ofstream(dir + "/" + hostile::gauge_name() + ".gau", std::ios::binary) << in.rdbuf();
+    return dir;
+}
+
+// Every line panelhost prints of a gauge whose name is 211 characters long and whose exception
+// says 6,000, each holding an ESC and the exception a backslash, through the frame loop's calls,
+// the host's end and the process's end: the gauge's name and what it threw each quoted within the
+// bound, nothing a terminal would act on left in.
+TEST(ModuleCalls, AGaugesLongHostileNameAndThrownTextArePrintedWithinTheBound) {
+    const std::string load = "load \"" + hostile::gauge_name() + "\"\n";
+    const std::string threw = " threw: " + HOSTILE_THROWN;
+    struct Case {
+        const char* variant;
+        std::string scenario;
+        std::string line;  // on the standard error, after "panelhost: "
+    } cases[] = {
+        {"ryxthrows_hostile", "token 9999 1\n" + load, "s.scn:2: " + HOSTILE_NAME + ": pre-initialize" + threw},
+        {"ryxthrows_hostile", "token 9999 2\n" + load + "run 1\n", "s.scn:3: " + HOSTILE_NAME + ": pre-update" + threw},
+        {"ryxthrows_hostile", "token 9999 3\n" + load + "run 1\n", "s.scn:3: " + HOSTILE_NAME + ": element 2's callback" + threw},
+        {"ryxthrows_hostile", "token 9999 4\n" + load + "run 1\n", "s.scn:3: " + HOSTILE_NAME + ": pre-draw" + threw},
+        {"ryxthrows_hostile", "token 9999 5\n" + load + "click \"" + hostile::gauge_name() + "\" 1\n",
+         "s.scn:3: " + HOSTILE_NAME + ": rectangle 1's mouse callback" + threw},
+        {"ryxthrows_hostile", "token 9999 6\n" + load + "run 1\n", "s.scn: " + HOSTILE_NAME + ": pre-kill" + threw},
+        {"ryxthrows_hostile", "token 9999 6\n" + load + "fly\n",
+         "s.scn:3: unknown command: fly (and as the host ended, " + HOSTILE_NAME + ": pre-kill" + threw + ")"},
+        {"ryxthrows_hostile_exit", "token 9999 2\n" + load + "run 1\n",
+         HOSTILE_NAME + ": pre-update called exit(), ending the process from within the gauge"},
+        {"ryxthrows_hostile_constructor", load, HOSTILE_NAME + ": its global constructors" + threw},
+    };
+    for (const Case& c : cases) {
+        HostRun run = run_panelhost(c.scenario, hostile_modules(c.variant));
+        EXPECT_EQ(run.status, 2) << c.line;
+        EXPECT_EQ(run.err, "panelhost: " + c.line + "\n") << c.line;
+        EXPECT_LT(run.err.size(), 300u) << c.line;
+        EXPECT_EQ(run.err.find('\x1B'), std::string::npos) << c.line;
+    }
+}
+
+// The frame loop's own findings and the drawing's name the hostile gauge within the bound too, as
+// does the host's end, thrown and, from a host ended by its destructor, printed.
+TEST(ModuleCalls, TheHostsOwnFindingsNameAHostileGaugeWithinTheBound) {
+    const std::string module = hostile_modules("ryxthrows_hostile") + "/" + hostile::gauge_name() + ".gau";
+    const std::string name = hostile::gauge_name();
+    {
+        host::Host h;
+        host::LoadedModule& m = h.load(module);
+        gauge::Element& icon = h.element(name, 2);
+        icon.kind = gauge::ElementKind::String;
+        const std::string changed = HOSTILE_NAME + ": element 2 changed its kind since the load (4, now 2)";
+        EXPECT_EQ(error_of([&] { h.run_frame(); }), changed);
+        EXPECT_EQ(error_of([&] { host::render_gauge(m, false); }), changed);
+        icon.kind = gauge::ElementKind::Icon;
+        gauge::MouseRect& rect = h.rect(name, 1);
+        const gauge::MouseCallback callback = rect.callback;
+        rect.callback = nullptr;
+        EXPECT_EQ(error_of([&] { h.click(name, 1); }), HOSTILE_NAME + ": rectangle 1 dropped its callback since the load");
+        rect.callback = callback;
+        EXPECT_EQ(error_of([&] { h.element(name, 9); }), HOSTILE_NAME + " has no element 9");
+        h.set_token(9999, 6);
+        EXPECT_EQ(error_of([&] { h.end(); }), HOSTILE_NAME + ": pre-kill threw: " + HOSTILE_THROWN);
+    }
+    ::testing::internal::CaptureStderr();
+    {
+        host::Host h;
+        h.load(module);
+        h.set_token(9999, 6);
+    }
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "panelhost: " + HOSTILE_NAME + ": pre-kill threw: " + HOSTILE_THROWN + "\n");
 }
 
 }  // namespace

@@ -17,6 +17,9 @@ std::string describe_load_error(unsigned long code) {
         {193, "not a valid module for this host: a file of another format, or built for another processor"},
         {216, "built for another processor than this host's"},
         {1114, "the module's initialisation failed"},
+        // mingw-w64's C++ exceptions are SEH exceptions of this code in the 64-bit form: one out of a
+        // module's global constructors is caught by the system's loader, which fails the load with it.
+        {0x20474343, "a C++ exception out of the module's global constructors"},
     };
     std::string text = "error " + std::to_string(code);
     for (const Meaning& m : meanings) {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "draw.h"
+#include "words.h"
 
 namespace host {
 namespace {
@@ -14,7 +15,7 @@ const Bitmap& module_bitmap(const LoadedModule& m, int id) {
     Bitmap b;
     std::string fault = bitmap_resource_fault(m.handle, id, b);
     if (!fault.empty())
-        throw DrawError(m.name + ": " + bitmap_message("bitmap " + std::to_string(id), "a resource of " + m.path, fault));
+        throw DrawError(quoted_part(m.name) + ": " + bitmap_message("bitmap " + std::to_string(id), "a resource of " + m.path, fault));
     return m.bitmaps[id] = std::move(b);
 }
 
@@ -24,7 +25,7 @@ std::string bitmap_directory(const LoadedModule& m) { return m.path; }
 
 Bitmap render_gauge(const LoadedModule& m, bool) {
     const std::string change = changed_since_load(m);
-    if (!change.empty()) throw DrawError(m.name + ": " + change);
+    if (!change.empty()) throw DrawError(quoted_part(m.name) + ": " + change);
     for (int id : named_bitmaps(m)) module_bitmap(m, id);
     return face_bitmap(m);
 }

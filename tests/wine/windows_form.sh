@@ -138,4 +138,33 @@ else
   echo "wine comparison: $(tail -1 "$work/modules.txt"), each one's bitmaps read by the $bits-bit Windows host"
 fi
 
+# The hostile inputs of tests/host-inputs/ through the Windows host, as ctest runs them natively.
+if ! "$here/../host_inputs.sh" "$wine" "$windows/host/panelhost.exe" >"$work/host_inputs.txt" 2>&1; then
+  grep -v '^host_inputs: ' "$work/host_inputs.txt" | head -40
+  echo "wine comparison: $(tail -1 "$work/host_inputs.txt") in the $bits-bit Windows form"
+  failed=1
+else
+  echo "wine comparison: $(tail -1 "$work/host_inputs.txt") in the $bits-bit Windows form"
+fi
+
+# A module whose global constructor throws, which has its own C++ runtime in the Windows form: the
+# 64-bit system loader catches the exception and fails the load, named, the trace kept and the host
+# ending as for any module that does not load.
+if [ "$bits" = 64 ]; then
+  mkdir -p "$work/constructor"
+  printf 'echo before\nload ryxthrows_constructor\necho after\n' >"$work/constructor/s.scn"
+  status=0
+  forms=$(realpath "$windows")
+  (cd "$work/constructor" && "$wine" "$forms/host/panelhost.exe" --modules "$forms/test-modules" --pictures . s.scn \
+     >out 2>err) || status=$?
+  said=$(tr -d '\r' <"$work/constructor/err")
+  want="cannot load: error 541541187 (a C++ exception out of the module's global constructors)"
+  if [ "$status" -ne 2 ] || [ "$(tr -d '\r' <"$work/constructor/out")" != $'== s.scn\nbefore' ] || [[ "$said" != *"ryxthrows_constructor.gau: $want" ]]; then
+    echo "wine comparison: a module whose global constructor throws: status $status, said: $said"
+    failed=1
+  else
+    echo "wine comparison: a module whose global constructor throws fails its load, named, in the $bits-bit Windows form"
+  fi
+fi
+
 exit $failed
